@@ -1,0 +1,25 @@
+# delmira_add_test(<name> LIBS <libs...>): one Qt Test executable from tests/<name>.cpp,
+# run by CTest offscreen, with tests/data/ reachable through TEST_DATA_DIR.
+function(delmira_add_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${name}.cpp ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;LC_ALL=C.UTF-8"
+    TIMEOUT 120)
+endfunction()
+
+# delmira_add_benchmark(<name> LIBS <libs...>): a Google Benchmark executable, built only
+# when DELMIRA_BENCHMARKS is on.
+function(delmira_add_benchmark name)
+  if(NOT DELMIRA_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  set_property(GLOBAL APPEND PROPERTY DELMIRA_BENCHMARK_TARGETS ${name})
+endfunction()

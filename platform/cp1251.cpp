@@ -1,0 +1,65 @@
+#include "cp1251.h"
+
+#include <array>
+
+namespace {
+
+// 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order. 0x98 is unassigned and kept as U+0098
+// so that every byte survives a round trip.
+constexpr std::array<char16_t, 64> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+int encodeChar(char16_t c)
+{
+    if (c < 0x80)
+        return c;
+    if (c >= 0x0410 && c <= 0x044F)
+        return 0xC0 + (c - 0x0410);
+    for (int i = 0; i < int(kHighHalf.size()); ++i)
+        if (kHighHalf[size_t(i)] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+namespace cp1251 {
+
+QChar decodeByte(unsigned char byte)
+{
+    if (byte < 0x80)
+        return QChar(byte);
+    if (byte >= 0xC0)
+        return QChar(char16_t(0x0410 + (byte - 0xC0)));
+    return QChar(kHighHalf[byte - 0x80]);
+}
+
+QString decode(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char b : bytes)
+        text.append(decodeByte(static_cast<unsigned char>(b)));
+    return text;
+}
+
+QByteArray encode(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text) {
+        const int code = encodeChar(c.unicode());
+        bytes.append(code < 0 ? '?' : char(code));
+    }
+    return bytes;
+}
+
+} // namespace cp1251

@@ -1,0 +1,127 @@
+#include "ini_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QByteArray kFixture =
+    "; settings\r\n"
+    "[Roads]\r\n"
+    "Road=road.bmp\r\n"
+    "  road = \"river.bmp\"  \r\n"
+    "\r\n"
+    "[units]\r\n"
+    "Count=0x1F\r\n"
+    "Bad=12abc\r\n"
+    "Empty=\r\n"
+    "Name=\xCF\xE5\xF8\xE5\xF5\xEE\xE4\r\n";
+}
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readsSectionsAndKeysInFileOrder()
+    {
+        IniFile ini;
+        ini.loadFromBytes(kFixture);
+        QCOMPARE(ini.sectionNames(), QStringList({"Roads", "units"}));
+        QCOMPARE(ini.sectionKeys("ROADS"), QStringList({"Road", "road"}));
+        QCOMPARE(ini.sectionEntries("roads").at(1).second, QStringLiteral("river.bmp"));
+        QCOMPARE(ini.readString("Units", "NAME", "x"), QStringLiteral("Пешеход"));
+        QCOMPARE(ini.readString("Roads", "road", "x"), QStringLiteral("road.bmp"));
+    }
+    void valueForms_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("integer");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("hex") << "Count" << 31 << "0x1F";
+        QTest::addRow("no number") << "Bad" << -7 << "12abc";
+        QTest::addRow("present empty") << "Empty" << -7 << "";
+        QTest::addRow("missing") << "Nothing" << -7 << "default";
+    }
+    void valueForms()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, integer);
+        QFETCH(QString, text);
+        IniFile ini;
+        ini.loadFromBytes(kFixture);
+        QCOMPARE(ini.readInteger("units", key, -7), integer);
+        QCOMPARE(ini.readString("units", key, "default"), text);
+    }
+    void integerParsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::addRow("decimal") << "11158560" << true << 11158560;
+        QTest::addRow("negative") << "-5" << true << -5;
+        QTest::addRow("hex upper") << "0XFF" << true << 255;
+        QTest::addRow("hex wraps") << "0xFFFFFFFF" << true << -1;
+        QTest::addRow("hex too long") << "0x100000000" << false << 0;
+        QTest::addRow("bare 0x") << "0x" << false << 0;
+        QTest::addRow("overflow") << "99999999999" << false << 0;
+        QTest::addRow("float") << "1.5" << false << 0;
+    }
+    void integerParsing()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        const auto parsed = IniFile::parseInteger(text);
+        QCOMPARE(parsed.has_value(), ok);
+        if (ok)
+            QCOMPARE(*parsed, value);
+    }
+    void longTextsAreCut()
+    {
+        IniFile ini;
+        ini.writeString("S", "K", QString(3000, u'a'));
+        QCOMPARE(ini.readString("S", "K", {}).size(), 2047);
+    }
+    void writingKeepsEverythingElse()
+    {
+        IniFile ini;
+        ini.loadFromBytes(kFixture);
+        ini.writeString("roads", "ROAD", "rail.bmp");  // first occurrence, in place
+        ini.writeInteger("Roads", "Added", 7);          // end of its section, before the blank
+        ini.writeBool("New", "Flag", true);             // new section at the end
+        QCOMPARE(ini.toBytes(),
+                 QByteArray("; settings\n[Roads]\nROAD=rail.bmp\n  road = \"river.bmp\"  \nAdded=7\n\n"
+                            "[units]\nCount=0x1F\nBad=12abc\nEmpty=\nName=\xCF\xE5\xF8\xE5\xF5\xEE\xE4\n"
+                            "[New]\nFlag=1\n"));
+    }
+    void missingFileIsEmptyAndSaveCreatesIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.ini");
+        IniFile ini(path);
+        QVERIFY(ini.sectionNames().isEmpty());
+        ini.writeString("A", "b", "Ёлка");
+        QVERIFY(ini.save());
+        IniFile again(path);
+        QCOMPARE(again.readString("a", "B", {}), QStringLiteral("Ёлка"));
+    }
+    void readOnlyFileIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ro.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[A]\nb=1\n");
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+        IniFile ini(path);
+        ini.writeString("A", "b", "2");
+        QVERIFY(!ini.save());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[A]\nb=1\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestIniFile)
+#include "test_ini_file.moc"

@@ -1,0 +1,1 @@
+// placeholder translation unit until the first core module lands

@@ -1,0 +1,6 @@
+#include "tiklo_app.h"
+
+int main(int argc, char **argv)
+{
+    return runTiklo(argc, argv);
+}
