@@ -1,0 +1,48 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+// A picture control: shows an image at its top-left corner, or stretched to the control's
+// size. A transparent picture leaves out every pixel of its key colour, the colour of its
+// bottom-left pixel. Carries the few words of user data the trainer keeps on its pictures.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return fPicture; }
+    void setTransparent(bool transparent);
+    bool transparent() const { return fTransparent; }
+    void setStretch(bool stretch);
+    bool stretch() const { return fStretch; }
+
+    // Resizes the control to its picture.
+    void autoSize();
+
+    int tag = 0;
+    QString hint;
+    QString helpKeyword;
+    int helpContext = 0;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void rebuildShown();
+
+    QImage fPicture;
+    QImage fShown; // the picture with its key colour made transparent
+    bool fTransparent = false;
+    bool fStretch = false;
+    bool fPressed = false;
+};
+
+// The picture with every pixel of its bottom-left pixel's colour made fully transparent.
+QImage withKeyColourTransparent(const QImage &picture);
