@@ -1,0 +1,20 @@
+#include "settings_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+void copyText(char *dest, std::size_t size, const QByteArray &text)
+{
+    if (size == 0)
+        return;
+    const std::size_t length = std::min(std::strlen(text.constData()), size - 1);
+    std::memcpy(dest, text.constData(), length);
+    std::memset(dest + length, 0, size - length);
+}
+
+QByteArray textBytes(const char *src, std::size_t size)
+{
+    const void *zero = std::memchr(src, 0, size);
+    const std::size_t length = zero ? std::size_t(static_cast<const char *>(zero) - src) : size;
+    return QByteArray(src, qsizetype(length));
+}

@@ -1,0 +1,132 @@
+#pragma once
+#include "cp1251.h"
+#include "tcolor.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// The timer's settings records. They are plain values with every text in a fixed array, so a
+// record (and the display and sound blocks) is copied whole with '='; the settings window
+// works on such copies. Texts are held as code page 1251 bytes, as the settings file has them,
+// and always end with a zero: a text is cut to N - 1 bytes and the rest of the array is zeroed.
+
+constexpr std::size_t kFileNameLength = 260;
+constexpr std::size_t kFontNameLength = 32;
+
+// Bits of ClockSettings::Style.
+namespace FontStyle {
+constexpr uint8_t Bold = 1;
+constexpr uint8_t Italic = 2;
+constexpr uint8_t Underline = 4;
+constexpr uint8_t StrikeOut = 8;
+constexpr uint8_t All = Bold | Italic | Underline | StrikeOut;
+} // namespace FontStyle
+
+// Values of SoundSettings::SoundType.
+namespace SoundKind {
+constexpr uint8_t None = 0;
+constexpr uint8_t Beeper = 1;
+constexpr uint8_t BuiltIn = 2;
+constexpr uint8_t UserFile = 3;
+} // namespace SoundKind
+
+struct ClockSettings {
+    TColor Bg;
+    TColor Bell;
+    TColor Ticks;
+    TColor Digits;
+    TColor Face;
+    TColor Sec_arrow;
+    TColor Min_arrow;
+    TColor Center;
+    TColor Separators;
+    TColor TransparentColor;
+    uint8_t Charset = 0;
+    TColor Color;   // the font dialog's colour: kept and written only, the numbers use Digits
+    char Name[kFontNameLength] = {};
+    int8_t Pitch = 0;   // 0 default, 1 variable, 2 fixed
+    int32_t PixelsPerInch = 0;
+    int32_t Size = 0;
+    uint8_t Style = 0;  // FontStyle bits
+    bool UseBitmap = false;
+    char BgBictureFile[kFileNameLength] = {};
+};
+
+struct LcdSettings {
+    TColor Bg;
+    TColor Font;
+    TColor TransparentColor;
+    bool UseBitmap = false;
+    char BgBictureFile[kFileNameLength] = {};
+};
+
+struct SoundSettings {
+    uint8_t SoundType = SoundKind::None;
+    int32_t SndFreq = 0;  // Hz
+    int32_t SndLen = 0;   // ms
+    char FileName[kFileNameLength] = {};
+};
+
+struct ActionSettings {
+    bool RunProgram = false;
+    char ProgramName[kFileNameLength] = {};
+    char Parameters[kFileNameLength] = {};
+    int16_t WindowState = 0;  // 0 normal, 1 hidden, 2 maximised, 3 minimised
+    bool CloseTimer = false;
+};
+
+// The clock face and LCD records travel together.
+struct DisplayBlock {
+    ClockSettings clock;
+    LcdSettings lcd;
+};
+
+// The three sounds and the mute flag travel together.
+struct SoundBlock {
+    SoundSettings startSound;    // when the start delay runs out
+    SoundSettings stopSound;     // at the end of the count
+    SoundSettings secondsSound;  // every second
+    bool muteSounds = false;
+};
+
+static_assert(std::is_trivially_copyable_v<ClockSettings>);
+static_assert(std::is_trivially_copyable_v<LcdSettings>);
+static_assert(std::is_trivially_copyable_v<SoundSettings>);
+static_assert(std::is_trivially_copyable_v<ActionSettings>);
+static_assert(std::is_trivially_copyable_v<DisplayBlock>);
+static_assert(std::is_trivially_copyable_v<SoundBlock>);
+
+// Bounded copy: at most size - 1 bytes of text (up to its first zero), the rest zeroed.
+void copyText(char *dest, std::size_t size, const QByteArray &text);
+
+template <std::size_t N>
+void copyText(char (&dest)[N], const QByteArray &text)
+{
+    copyText(dest, N, text);
+}
+
+// The array's bytes up to the first zero.
+QByteArray textBytes(const char *src, std::size_t size);
+
+template <std::size_t N>
+QByteArray textBytes(const char (&src)[N])
+{
+    return textBytes(src, N);
+}
+
+// The same, through code page 1251; characters it lacks are stored as '?'.
+template <std::size_t N>
+void setText(char (&dest)[N], const QString &text)
+{
+    copyText(dest, N, cp1251::encode(text));
+}
+
+template <std::size_t N>
+QString text(const char (&src)[N])
+{
+    return cp1251::decode(textBytes(src, N));
+}

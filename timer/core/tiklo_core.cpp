@@ -1,1 +1,0 @@
-// placeholder translation unit until the first core module lands
