@@ -54,6 +54,8 @@ struct ClockSettings {
     uint8_t Style = 0;  // FontStyle bits
     bool UseBitmap = false;
     char BgBictureFile[kFileNameLength] = {};
+
+    friend bool operator==(const ClockSettings &, const ClockSettings &) = default;
 };
 
 struct LcdSettings {
@@ -62,6 +64,8 @@ struct LcdSettings {
     TColor TransparentColor;
     bool UseBitmap = false;
     char BgBictureFile[kFileNameLength] = {};
+
+    friend bool operator==(const LcdSettings &, const LcdSettings &) = default;
 };
 
 struct SoundSettings {
@@ -69,6 +73,8 @@ struct SoundSettings {
     int32_t SndFreq = 0;  // Hz
     int32_t SndLen = 0;   // ms
     char FileName[kFileNameLength] = {};
+
+    friend bool operator==(const SoundSettings &, const SoundSettings &) = default;
 };
 
 struct ActionSettings {
@@ -77,12 +83,16 @@ struct ActionSettings {
     char Parameters[kFileNameLength] = {};
     int16_t WindowState = 0;  // 0 normal, 1 hidden, 2 maximised, 3 minimised
     bool CloseTimer = false;
+
+    friend bool operator==(const ActionSettings &, const ActionSettings &) = default;
 };
 
 // The clock face and LCD records travel together.
 struct DisplayBlock {
     ClockSettings clock;
     LcdSettings lcd;
+
+    friend bool operator==(const DisplayBlock &, const DisplayBlock &) = default;
 };
 
 // The three sounds and the mute flag travel together.
@@ -91,6 +101,8 @@ struct SoundBlock {
     SoundSettings stopSound;     // at the end of the count
     SoundSettings secondsSound;  // every second
     bool muteSounds = false;
+
+    friend bool operator==(const SoundBlock &, const SoundBlock &) = default;
 };
 
 static_assert(std::is_trivially_copyable_v<ClockSettings>);

@@ -1,0 +1,67 @@
+#include "settings_records.h"
+
+#include <QTest>
+
+#include <cstring>
+
+class TestSettingsRecords : public QObject {
+    Q_OBJECT
+private slots:
+    void boundedCopyKeepsRoomForTheZero_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("kept");
+        QTest::addRow("empty") << 0 << 0;
+        QTest::addRow("short") << 12 << 12;
+        QTest::addRow("fits exactly") << 259 << 259;
+        QTest::addRow("one too long") << 260 << 259;
+        QTest::addRow("far too long") << 2047 << 259;
+    }
+    void boundedCopyKeepsRoomForTheZero()
+    {
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        SoundSettings sound;
+        std::memset(sound.FileName, 'x', sizeof sound.FileName); // what an earlier text left
+        copyText(sound.FileName, QByteArray(length, 'a'));
+        QCOMPARE(textBytes(sound.FileName), QByteArray(kept, 'a'));
+        for (std::size_t i = std::size_t(kept); i < kFileNameLength; ++i)
+            QCOMPARE(sound.FileName[i], '\0');
+    }
+    void fontNameHoldsThirtyOneCharacters()
+    {
+        ClockSettings clock;
+        setText(clock.Name, QString(40, u'W'));
+        QCOMPARE(text(clock.Name), QString(31, u'W'));
+        QCOMPARE(clock.Name[31], '\0');
+    }
+    void textsAreHeldInCodePage1251()
+    {
+        ActionSettings action;
+        setText(action.ProgramName, QStringLiteral("/home/учитель/звонок.sh"));
+        QCOMPARE(text(action.ProgramName), QStringLiteral("/home/учитель/звонок.sh"));
+        // One byte a character: a Cyrillic path is cut at the same length as a Latin one.
+        QCOMPARE(textBytes(action.ProgramName).size(), qsizetype(23));
+    }
+    void anArrayWithoutZeroReadsToItsEnd()
+    {
+        LcdSettings lcd;
+        std::memset(lcd.BgBictureFile, 'b', sizeof lcd.BgBictureFile);
+        QCOMPARE(textBytes(lcd.BgBictureFile).size(), qsizetype(kFileNameLength));
+    }
+    void blocksCopyWhole()
+    {
+        SoundBlock block;
+        block.startSound.SoundType = SoundKind::UserFile;
+        setText(block.stopSound.FileName, QStringLiteral("/tmp/stop.wav"));
+        block.muteSounds = true;
+        SoundBlock copy = block;
+        QVERIFY(copy == block);
+        setText(copy.stopSound.FileName, QStringLiteral("/tmp/other.wav"));
+        QVERIFY(!(copy == block));
+        QCOMPARE(text(block.stopSound.FileName), QStringLiteral("/tmp/stop.wav"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsRecords)
+#include "test_settings_records.moc"
