@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Show modes a caller may ask for; an X11 or Wayland program cannot be told how to show its
+// first window, so they are accepted and not passed on.
+namespace ShowMode {
+constexpr int Hide = 0;
+constexpr int ShowNormal = 1;
+constexpr int ShowMinimized = 2;
+constexpr int ShowMaximized = 3;
+} // namespace ShowMode
+
+// Opens a file as the desktop would: an executable file is started with the parameters split
+// as a command line (quotes group, no shell runs them) in the given working folder, or in the
+// caller's own working folder when that is empty; any other file or a URL is handed to
+// xdg-open. Returns whether a process could be started; the program's own success is unknown.
+bool ShellExecute(const QString &file, const QString &parameters, const QString &directory,
+                  int showMode);
+
+// How ShellExecute would start file: the program and its arguments.
+struct ShellCommand {
+    QString program;
+    QStringList arguments;
+};
+ShellCommand shellCommandFor(const QString &file, const QString &parameters);
