@@ -1,0 +1,3 @@
+#include "actions/pause.h"
+
+TPause::TPause(int32_t milliseconds) : TTimerAction(milliseconds, 1) {}
