@@ -31,10 +31,25 @@ void readText(const IniFile &ini, const QString &section, const QString &key, ch
     copyText(dest, cp1251::encode(ini.readString(section, key, QString())));
 }
 
+// A text as it must be written to read back the same. The reader trims a value and takes off
+// one pair of enclosing quotes, so a text with blanks at either end or in quotes of its own
+// (a parameter line "/home/me/My Music/end.wav") goes into one more pair of quotes. A line
+// break would start a new line of the file, so the text ends before it.
+QString storableText(QString text)
+{
+    const auto lineBreak = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    text.truncate(lineBreak - text.cbegin());
+    const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'')
+                        && text.back() == text.front();
+    if (quoted || text.trimmed().size() != text.size())
+        return u'"' + text + u'"';
+    return text;
+}
+
 template <std::size_t N>
 void writeText(IniFile &ini, const QString &section, const QString &key, const char (&src)[N])
 {
-    ini.writeString(section, key, text(src));
+    ini.writeString(section, key, storableText(text(src)));
 }
 
 TColor readColor(const IniFile &ini, const QString &section, const QString &key, TColor defaultValue)
