@@ -1,0 +1,123 @@
+#include "end_of_count.h"
+#include "shell_execute.h"
+
+#include <QTest>
+
+namespace {
+
+class RecordingSounds final : public SoundOutput {
+public:
+    bool readable = true;
+    QStringList log;
+
+    bool prepare(TimerSound sound, const SoundSettings &) override
+    {
+        log << QStringLiteral("prepare %1").arg(int(sound));
+        return readable;
+    }
+    void play(TimerSound sound, const SoundSettings &, bool muted) override
+    {
+        log << QStringLiteral("play %1%2").arg(int(sound)).arg(muted ? " muted" : "");
+    }
+};
+
+} // namespace
+
+class TestEndOfCount : public QObject {
+    Q_OBJECT
+
+private slots:
+    void actions_data()
+    {
+        QTest::addColumn<bool>("soundReadable");
+        QTest::addColumn<bool>("runProgram");
+        QTest::addColumn<bool>("closeTimer");
+        QTest::addColumn<QStringList>("ran");
+
+        const QString stop = QString::number(int(TimerSound::Stop));
+        const QString prepare = "prepare " + stop;
+        const QString play = "play " + stop;
+        const QString program = "program /opt/bin/alarm|-x \"a b\"|/opt/bin/|1";
+        QTest::newRow("sound only") << true << false << false << QStringList{prepare, play};
+        QTest::newRow("sound, program, close")
+            << true << true << true << QStringList{prepare, play, program, "close"};
+        QTest::newRow("close only") << true << false << true << QStringList{prepare, play, "close"};
+        // A sound file that cannot be read costs the sound, not the user's actions.
+        QTest::newRow("unreadable stop sound") << false << true << true
+                                               << QStringList{prepare, program, "close"};
+    }
+
+    void actions()
+    {
+        QFETCH(bool, soundReadable);
+        QFETCH(bool, runProgram);
+        QFETCH(bool, closeTimer);
+        QFETCH(QStringList, ran);
+
+        RecordingSounds sounds;
+        sounds.readable = soundReadable;
+        SoundBlock soundSettings;
+        ActionSettings actions;
+        actions.RunProgram = runProgram;
+        actions.CloseTimer = closeTimer;
+        setText(actions.ProgramName, QStringLiteral("/opt/bin/alarm"));
+        setText(actions.Parameters, QStringLiteral("-x \"a b\""));
+
+        FinishCount(
+            sounds, soundSettings, actions,
+            [&](const QString &p, const QString &params, const QString &folder, int mode) {
+                sounds.log << QStringLiteral("program %1|%2|%3|%4").arg(p, params, folder).arg(mode);
+            },
+            [&] { sounds.log << "close"; });
+        QCOMPARE(sounds.log, ran);
+    }
+
+    void mutedStopSoundIsHandedOnMuted()
+    {
+        RecordingSounds sounds;
+        SoundBlock soundSettings;
+        soundSettings.muteSounds = true;
+        FinishCount(sounds, soundSettings, ActionSettings{}, {}, {});
+        QCOMPARE(sounds.log.last(), QStringLiteral("play %1 muted").arg(int(TimerSound::Stop)));
+    }
+
+    void showMode_data()
+    {
+        QTest::addColumn<int>("windowState");
+        QTest::addColumn<int>("showMode");
+        QTest::newRow("normal") << 0 << ShowMode::ShowNormal;
+        QTest::newRow("hidden") << 1 << ShowMode::Hide;
+        QTest::newRow("maximised") << 2 << ShowMode::ShowMaximized;
+        QTest::newRow("minimised") << 3 << ShowMode::ShowMinimized;
+        QTest::newRow("4") << 4 << ShowMode::ShowNormal;
+        QTest::newRow("-1") << -1 << ShowMode::ShowNormal;
+    }
+
+    void showMode()
+    {
+        QFETCH(int, windowState);
+        QFETCH(int, showMode);
+        QCOMPARE(showModeFor(int16_t(windowState)), showMode);
+    }
+
+    void folder_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("bare name") << "xclock" << "";
+        QTest::newRow("absolute") << "/usr/bin/xclock" << "/usr/bin/";
+        QTest::newRow("relative") << "bin/run me" << "bin/";
+        QTest::newRow("root") << "/prog" << "/";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void folder()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, folder);
+        QCOMPARE(folderOf(program), folder);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndOfCount)
+#include "test_end_of_count.moc"
