@@ -1,0 +1,21 @@
+#pragma once
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+// The unit captions that follow the task's measure: the speed unit is the measure itself, the
+// time unit the text after its first "/" (at most 255 characters), the distance unit the text
+// before it. A measure without "/" changes nothing.
+struct TUnitCaptions {
+    QString speed;
+    QString time;
+    QString distance;
+};
+std::optional<TUnitCaptions> UnitCaptionsFromMeasure(const QString &measure);
+
+// A full stop typed into a number field becomes the decimal comma.
+QChar NumberFieldChar(QChar typed);
+
+// A field's text counts as its placeholder when it begins with "(".
+bool IsPlaceholderText(const QString &text);
