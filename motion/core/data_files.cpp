@@ -1,0 +1,102 @@
+#include "data_files.h"
+
+#include "data_file_names.h"
+#include "ini_file.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return u'«' + text + u'»';
+}
+
+void requirePlainName(const QString &dataDir, const QString &iniName, const QString &name)
+{
+    if (!IsPlainFileName(name))
+        throw DataFileError(QStringLiteral("Ошибка в файле %1: имя %2 не годится, нужно имя файла "
+                                           "в папке данных, без пути.")
+                                .arg(quoted(dataDir + iniName), quoted(name)));
+}
+
+} // namespace
+
+DataFileError::DataFileError(QString message)
+    : fMessage(std::move(message)), fUtf8(fMessage.toUtf8())
+{
+}
+
+QImage LoadDataPicture(const QString &dataDir, const QString &fileName, const QString &iniName)
+{
+    requirePlainName(dataDir, iniName, fileName);
+    const QString path = FindFileNoCase(dataDir, fileName);
+    QImage picture;
+    // Only a regular file: a pipe or device of that name would block the reader.
+    if (QFileInfo(path).isFile()) {
+        QImageReader reader(path, "BMP");
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
+    }
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        throw DataFileError(QStringLiteral("Не удаётся прочитать рисунок %1 (его называет файл %2).")
+                                .arg(quoted(path), iniName));
+    return picture;
+}
+
+std::vector<TRoad> LoadRoads(const QString &dataDir)
+{
+    const QString iniName = QStringLiteral("roads.ini");
+    const IniFile ini(FindFileNoCase(dataDir, iniName));
+    std::vector<TRoad> roads;
+    for (const QString &section : ini.sectionNames()) {
+        TRoad road;
+        road.Name = section;
+        const QString image = ini.readString(section, QStringLiteral("image"), QString());
+        if (image.isEmpty())
+            throw DataFileError(QStringLiteral("Ошибка в файле %1: у дороги %2 не назван рисунок "
+                                               "(ключ image).")
+                                    .arg(quoted(dataDir + iniName), quoted(section)));
+        road.Image = LoadDataPicture(dataDir, image, iniName);
+        const QString imageR = ini.readString(section, QStringLiteral("image_r"), QString());
+        road.ImageR = imageR.isEmpty() ? road.Image : LoadDataPicture(dataDir, imageR, iniName);
+        const QString imageL = ini.readString(section, QStringLiteral("image_l"), QString());
+        road.ImageL = imageL.isEmpty() ? road.Image : LoadDataPicture(dataDir, imageL, iniName);
+        roads.push_back(std::move(road));
+    }
+    return roads;
+}
+
+std::vector<TPaletteEntry> LoadUnits(const QString &dataDir)
+{
+    const QString iniName = QStringLiteral("units.ini");
+    const IniFile ini(FindFileNoCase(dataDir, iniName));
+    std::vector<TPaletteEntry> entries;
+    for (const auto &[key, value] : ini.sectionEntries(QStringLiteral("Units"))) {
+        TPaletteEntry entry;
+        if (key == u"space") {
+            entry.RowBreak = true;
+        } else {
+            entry.Name = key;
+            entry.DisplayName = value;
+            entry.FileName = QStringLiteral("unit_") + key + QStringLiteral(".bmp");
+            entry.Picture = LoadDataPicture(dataDir, entry.FileName, iniName);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+QStringList LoadLessonList(const QString &dataDir)
+{
+    const QString iniName = QStringLiteral("lesson.ini");
+    const IniFile ini(FindFileNoCase(dataDir, iniName));
+    QStringList lines;
+    for (const auto &[key, value] : ini.sectionEntries(QStringLiteral("Lesson"))) {
+        requirePlainName(dataDir, iniName, key);
+        const QString onDisk = FindFileNoCase(dataDir, key).mid(dataDir.size());
+        lines << onDisk + u'=' + value;
+    }
+    return lines;
+}
