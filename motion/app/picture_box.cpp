@@ -49,6 +49,20 @@ void PictureBox::autoSize()
         resize(fPicture.size());
 }
 
+void PictureBox::paintOnPicture(const std::function<void(QPainter &)> &paint)
+{
+    if (fPicture.isNull()) {
+        fPicture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        fPicture.fill(Qt::white);
+    }
+    fShown = QImage(); // so the picture is painted in place, not copied first
+    {
+        QPainter painter(&fPicture);
+        paint(painter);
+    }
+    rebuildShown();
+}
+
 void PictureBox::rebuildShown()
 {
     fShown = fTransparent ? withKeyColourTransparent(fPicture) : fPicture;

@@ -1,7 +1,13 @@
 #pragma once
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QPainter;
 
 // A picture control: shows an image at its top-left corner, or stretched to the control's
 // size. A transparent picture leaves out every pixel of its key colour, the colour of its
@@ -20,6 +26,18 @@ public:
 
     // Resizes the control to its picture.
     void autoSize();
+
+    // What drawing on the picture uses, kept between drawings as a canvas keeps it.
+    struct Canvas {
+        QFont font;
+        QColor fontColor = Qt::black;
+        QColor brushColor = Qt::white;
+        QColor penColor = Qt::black;
+    };
+    Canvas canvas;
+    // Paints on the picture itself; a control without a picture first gets a white one of its
+    // own size.
+    void paintOnPicture(const std::function<void(QPainter &)> &paint);
 
     int tag = 0;
     QString hint;

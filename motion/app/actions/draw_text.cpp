@@ -1,0 +1,74 @@
+#include "actions/draw_text.h"
+
+#include "picture_box.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+class CanvasMeasure final : public TextMeasure {
+public:
+    explicit CanvasMeasure(const QFont &font) : fMetrics(font) {}
+    int textWidth(QStringView text) const override { return fMetrics.horizontalAdvance(text.toString()); }
+
+private:
+    QFontMetrics fMetrics;
+};
+
+int lineHeightOf(const PictureBox *image)
+{
+    return image ? QFontMetrics(image->canvas.font).height() : 0;
+}
+
+int clampedPixel(int64_t v)
+{
+    return int(std::clamp<int64_t>(v, -(1 << 24), 1 << 24));
+}
+
+} // namespace
+
+TDrawText::TDrawText(PictureBox *image, QWidget *pen, const QString &text)
+    : TTimerAction(40, INT32_MAX), Image(image), Pen(pen),
+      Writing(TTextWriter::WithLineBreaks(text), lineHeightOf(image))
+{
+}
+
+void TDrawText::Start()
+{
+    if (!Image || !Pen)
+        return;
+    int32_t y = Pen->y() - Image->y();
+    if (Pen->x() == Image->x() + TTextWriter::Margin)
+        y -= Writing.LineHeight;
+    else
+        y += Writing.LineHeight;
+    Writing.Begin(y);
+}
+
+void TDrawText::Step(int32_t k)
+{
+    if (!Image) {
+        Steps = k;
+        return;
+    }
+    const PictureBox::Canvas &canvas = Image->canvas;
+    const TTextWriter::Chunk chunk = Writing.Next(CanvasMeasure(canvas.font), Image->width());
+
+    if (!chunk.text.isEmpty()) {
+        Image->paintOnPicture([&](QPainter &painter) {
+            const QFontMetrics metrics(canvas.font);
+            painter.fillRect(QRect(chunk.x, chunk.y, chunk.endX - chunk.x, Writing.LineHeight), canvas.brushColor);
+            painter.setFont(canvas.font);
+            painter.setPen(canvas.fontColor);
+            painter.drawText(QPoint(chunk.x, chunk.y + metrics.ascent()), chunk.text);
+        });
+    }
+    if (Pen)
+        Pen->move(clampedPixel(int64_t(Image->x()) + chunk.endX),
+                  clampedPixel(int64_t(Image->y()) + chunk.y + Writing.LineHeight));
+    if (chunk.last)
+        Steps = k;
+}

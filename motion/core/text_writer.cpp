@@ -1,0 +1,75 @@
+#include "text_writer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Positions stay far inside int however long a corrupt text is.
+constexpr int64_t kLimit = 1 << 24;
+
+int32_t clampedSum(int64_t a, int64_t b)
+{
+    return int32_t(std::clamp<int64_t>(a + b, -kLimit, kLimit));
+}
+
+} // namespace
+
+QString TTextWriter::WithLineBreaks(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QString(LineBreak));
+    return out;
+}
+
+TTextWriter::TTextWriter(const QString &text, int32_t lineHeight)
+    : Text(text), Len(int32_t(std::min<qsizetype>(text.size(), INT32_MAX - 2))), LineHeight(lineHeight)
+{
+}
+
+void TTextWriter::Begin(int32_t y)
+{
+    X = Margin;
+    Y = y;
+}
+
+void TTextWriter::newLine()
+{
+    X = Margin;
+    Y = clampedSum(Y, LineHeight);
+}
+
+TTextWriter::Chunk TTextWriter::Next(const TextMeasure &measure, int32_t width)
+{
+    int32_t n = 0;
+    if (Pos <= Len) {
+        const QChar c = at(Pos);
+        n = (c == u' ' || c == LineBreak || Pos == Len) ? 1 : 2;
+    }
+
+    Chunk chunk;
+    chunk.text = Text.mid(Pos - 1, n);
+    chunk.x = X;
+    chunk.y = Y;
+    X = clampedSum(X, n > 0 ? measure.textWidth(chunk.text) : 0);
+    chunk.endX = X;
+
+    Pos += n;
+    if (Pos > Len) {
+        chunk.last = true;
+        return chunk;
+    }
+
+    const QChar lastWritten = chunk.text.back();
+    if (lastWritten == u' ') {
+        // The next word with the character that ends it.
+        int32_t i = Pos;
+        while (!(i == Len || at(i).unicode() <= 32 || at(i) == LineBreak))
+            ++i;
+        const int64_t w = measure.textWidth(QStringView(Text).mid(Pos - 1, i - Pos + 1));
+        if (w + X + Margin >= width)
+            newLine();
+    } else if (lastWritten == LineBreak) {
+        newLine();
+    }
+    return chunk;
+}

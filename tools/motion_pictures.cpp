@@ -1,0 +1,38 @@
+// Draws the trainer's pictures and writes its data files. The output is committed, so the
+// build never runs this; run it again after changing a drawing:
+//   cmake --build <build> --target motion_pictures
+//   QT_QPA_PLATFORM=offscreen <build>/tools/motion_pictures <repository>
+// It writes motion/data/ (road and object pictures, roads.ini, units.ini, lesson.ini) and
+// motion/app/pictures/ with motion/app/pictures.qrc. Everything is drawn here with QPainter
+// in DejaVu and Liberation fonts, so the same Qt gives the same files.
+#include "motion_pictures.h"
+#include "picture_kit.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: motion_pictures <repository folder>\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString dataDir = root.filePath("motion/data");
+    const QString appDir = root.filePath("motion/app");
+    if (!QDir().mkpath(dataDir) || !QDir().mkpath(appDir + "/pictures")) {
+        std::fprintf(stderr, "motion_pictures: cannot make the output folders\n");
+        return 1;
+    }
+    writeRoads(dataDir);
+    writeUnits(dataDir);
+    // The lesson's tasks are written with the lesson; until then it plays nothing.
+    kit::saveBytes("[Lesson]\r\n", dataDir + "/lesson.ini");
+    writeWindowPictures(appDir);
+    return 0;
+}

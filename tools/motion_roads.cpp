@@ -1,0 +1,2 @@
+#include "motion_pictures.h"
+void writeRoads(const QString &) {}
