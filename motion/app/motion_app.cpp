@@ -1,13 +1,36 @@
 #include "motion_app.h"
 
+#include "font_substitutes.h"
+#include "main_window.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QDialog>
+#include <QScreen>
 
 int runMotion(int argc, char **argv)
 {
+    // Read before QApplication takes out the arguments it knows (-style, -platform, ...).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Дельмира"));
-    QWidget window;
-    window.showMaximized();
+    installFontSubstitutes();
+
+    TfrmMain frmMain(nullptr, QString(), arguments);
+    // The result and lesson-finished windows, shown modally by the answer check and the lesson.
+    QDialog frmResult(&frmMain);
+    frmResult.setObjectName(QStringLiteral("frmResult"));
+    QDialog frmDone(&frmMain);
+    frmDone.setObjectName(QStringLiteral("frmDone"));
+    frmMain.frmDone = &frmDone;
+
+    // Over the whole screen at once: a window manager's maximise comes later than the first
+    // animation steps that read the window's width.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        frmMain.setGeometry(screen->geometry());
+    frmMain.show();
+    frmMain.FormCreate();
     return app.exec();
 }

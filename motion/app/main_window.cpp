@@ -1,0 +1,253 @@
+#include "main_window.h"
+
+#include "actions/callback.h"
+#include "actions/clear_screen.h"
+#include "actions/close_window.h"
+#include "actions/grow_title.h"
+#include "actions/show_subtitle.h"
+#include "command_line.h"
+#include "control_lists.h"
+#include "font_color.h"
+#include "picture_box.h"
+#include "program_paths.h"
+#include "speed_button.h"
+#include "tcolor.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+#include <exception>
+
+namespace {
+
+constexpr int32_t kWindowColour = 8433817; // RGB 153, 176, 128: also the colour of a calculated value
+
+} // namespace
+
+TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir, QStringList arguments)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      timer(windowTimer ? std::move(windowTimer) : std::make_unique<QtWindowTimer>()),
+      fProgramDir(programDir.isEmpty() ? programFolder() : std::move(programDir)),
+      fArguments(std::move(arguments))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Кварнис - Зельвара"));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPixelSize(12);
+    setFont(verdana);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, TColor(kWindowColour).toQColor());
+    colours.setColor(QPalette::WindowText, Colors::clWindowText.toQColor());
+    setPalette(colours);
+    setAutoFillBackground(true);
+    resize(1016, 732);
+
+    WindowTimer *windowTimerRef = timer.get();
+    timer->setOnTimer([windowTimerRef] { TTimerQueue::TimerTick(*windowTimerRef); });
+    showError = [this](const QString &message) {
+        QMessageBox::critical(this, QStringLiteral("Дельмира"), message);
+    };
+
+    CreateControls();
+    CreateMenus();
+    CreateDialogs();
+}
+
+TfrmMain::~TfrmMain()
+{
+    FormDestroy();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The title strips run across the whole width and the close button keeps to the top right.
+    lblTitle->resize(width(), lblTitle->height());
+    lblSubtitle->resize(width(), lblSubtitle->height());
+    btnClose->move(width() - btnClose->width(), 0);
+}
+
+void TfrmMain::FormCreate()
+{
+    DataDir = fProgramDir + QStringLiteral("data/");
+    TasksDir = fProgramDir + QStringLiteral("tasks/");
+
+    LessonList.clear();
+    TimerQueue = std::make_unique<TTimerQueue>(*timer);
+    TimerQueue->onError = [this](const QString &message) { showError(message); };
+
+    // A picture that cannot be read stops the start-up here; the title strip and the close
+    // button stay, and the close works because the queue exists already.
+    try {
+        LoadRoads();
+        LoadUnits();
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
+        return;
+    }
+    RenameTaskFiles();
+
+    dlgSave->setDirectory(TasksDir);
+    dlgOpen->setDirectory(TasksDir);
+
+    mnuVarGiven->setData(Colors::clWindowText.value);
+    mnuVarCalculated->setData(kWindowColour);
+
+    TimerQueue->Add(std::make_unique<TGrowTitle>(lblTitle));
+    TimerQueue->Add(std::make_unique<TCallback>([this] { AfterTitle(); }));
+}
+
+void TfrmMain::FormDestroy()
+{
+    LessonList.clear();
+    TimerQueue.reset();
+}
+
+void TfrmMain::AfterTitle()
+{
+    // 1020 whatever the width: the flags keep their designed places on a wider screen.
+    imgFlag3->move(1020 - imgFlag1->x(), imgFlag3->y());
+    boxStop3->move(imgFlag3->x() + 12, boxStop3->y());
+    lblStop3->move(boxStop3->x(), lblStop3->y());
+    imgFlag2->move((imgFlag1->x() + imgFlag3->x()) / 2, imgFlag2->y());
+    boxStop2->move(imgFlag2->x() + 12, boxStop2->y());
+    lblStop2->move(boxStop2->x(), lblStop2->y());
+
+    imgRoad->resize(width(), imgRoad->height());
+    paintbox->resize(width(), paintbox->height());
+
+    const int unitOffset = lblSu->x() - boxSs->x();
+    boxSs->move(imgFlag2->x() - boxSs->width() / 2, boxSs->y());
+    lblSu->move(boxSs->x() + unitOffset, lblSu->y());
+
+    CurrentMode = ModeFromCommandLine(fArguments);
+    StartMode();
+}
+
+void TfrmMain::StartMode()
+{
+    switch (CurrentMode) {
+    case 1:
+        LessonList = ReadLessonList();
+        NextLessonStep();
+        break;
+    case 2:
+        TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, QStringLiteral("Решение задач")));
+        TimerQueue->Add(std::make_unique<TCallback>([this] { StartSolving(); }));
+        break;
+    case 3:
+        TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, QStringLiteral("Редактор задач")));
+        TimerQueue->Add(std::make_unique<TCallback>([this] { StartEditor(); }));
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::StartSolving()
+{
+    boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
+    boxRoadChange();
+    boxText->setPlainText(QStringLiteral("Нажмите кнопку \"Открыть\", чтобы выбрать задачу.\n"
+                                         "Нажмите \"Меню\" для перехода к уроку или к редактору задач."));
+    tabQuestions->move(tabUnits->x(), tabQuestions->y());
+    ShowControls({imgRoad, paintbox, tabText, boxText, tabQuestions, boxQuestions, imgOpen, btnOpen, imgMenu, btnMenu});
+    SetEditable({boxText, boxSs, boxS1, boxS2}, false);
+}
+
+void TfrmMain::StartEditor()
+{
+    for (int number = 1; number <= 3; ++number)
+        AddQuestionPanel(number);
+    boxMeasure->setCurrentIndex(0);
+    boxMeasureChange();
+    boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
+    tabQuestions->move(tabUnits->x() + tabUnits->width(), tabQuestions->y());
+    ShowControls({boxRoad, imgRoad, paintbox, imgFlag1, imgFlag2, imgFlag3, boxStop1, boxStop2, boxStop3,
+                  tabText, boxText, tabUnits, boxUnits, tabQuestions, boxVs, boxTs, boxSs, boxS1, boxS2,
+                  lblVu, lblTu, lblSu, lblSu1, lblSu2, Label1, Label2, Label3, boxMeasure, btnStart,
+                  imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
+    SetEditable({boxText, boxSs, boxS1, boxS2}, true);
+    for (QLineEdit *field : {boxS1, boxS2, boxSs, boxVs, boxTs}) {
+        const QSignalBlocker quiet(field);
+        field->setText(QStringLiteral("0"));
+        SetFontColor(field, TColor(kWindowColour));
+    }
+    boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
+    boxRoadChange();
+    for (QComboBox *stop : {boxStop1, boxStop2, boxStop3})
+        stop->setEditText(stop->itemText(0));
+}
+
+void TfrmMain::btnMenuClick()
+{
+    // At the place of btnMenu also when the lesson panel's button was clicked.
+    mnuMain->popup(btnMenu->mapToGlobal(QPoint(0, 0)));
+}
+
+void TfrmMain::mnuStartEditorClick(QAction *item)
+{
+    // The window is sliding away: a new mode would stop the slide and leave it half off the screen.
+    if (!btnClose->isEnabled())
+        return;
+    TimerQueue->Clear();
+    TimerQueue->Add(std::make_unique<TClearScreen>(this, lblTitle, [this] { DestroyQuestionPanels(); }));
+    CurrentMode = uint8_t(item->data().toInt() & 0xFF);
+    StartMode();
+}
+
+void TfrmMain::btnCloseClick()
+{
+    btnClose->setEnabled(false);
+    TimerQueue->Clear();
+    TimerQueue->Add(std::make_unique<TCloseWindow>(this));
+}
+
+void TfrmMain::DestroyQuestionPanels()
+{
+    // The template panel stays; every copy made from it goes.
+    QWidget *content = boxQuestions->widget();
+    const QList<QWidget *> panels = content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *panel : panels)
+        if (panel->objectName() != QLatin1String("pnlQuestion"))
+            delete panel;
+}
+
+void TfrmMain::popupVariableMenu(QLineEdit *field, const QPoint &at)
+{
+    fVariableField = field;
+    mnuVariablePopup();
+    // Outside the editor the menu offers nothing and does not open.
+    if (mnuVarGiven->isVisible())
+        mnuVariable->popup(field->mapToGlobal(at));
+}
+
+void TfrmMain::mnuVariablePopup()
+{
+    const bool editor = CurrentMode == 3;
+    mnuVarGiven->setVisible(editor);
+    mnuVarCalculated->setVisible(editor);
+    const bool given = fVariableField && FontColor(fVariableField) == Colors::clWindowText;
+    (given ? mnuVarGiven : mnuVarCalculated)->setChecked(true);
+}
+
+void TfrmMain::mnuVarCalculatedClick(QAction *item)
+{
+    if (fVariableField)
+        SetFontColor(fVariableField, TColor(item->data().toInt()));
+}
+
+// The road picture, the measure and the question panels come with their own parts of the window.
+void TfrmMain::boxRoadChange() {}
+
+void TfrmMain::boxMeasureChange() {}
+
+void TfrmMain::AddQuestionPanel(int) {}

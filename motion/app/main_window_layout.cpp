@@ -1,0 +1,360 @@
+// The controls of the main window with their designed places, colours and fonts.
+#include "main_window.h"
+
+#include "font_color.h"
+#include "picture_box.h"
+#include "speed_button.h"
+#include "tcolor.h"
+#include "window_pictures.h"
+
+#include <QAbstractItemView>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int32_t kWindowColour = 8433817;  // RGB 153, 176, 128
+constexpr int32_t kTitleColour = 6328480;   // RGB 160, 144, 96
+constexpr int32_t kStripColour = 7381136;   // RGB 144, 160, 112
+constexpr int32_t kFieldColour = 11591133;  // RGB 221, 221, 176
+constexpr int32_t kPlusColour = 160;        // RGB 160, 0, 0
+
+QColor colour(int32_t value)
+{
+    return TColor(value).toQColor();
+}
+
+// Background and text in every palette role a control of that kind paints with.
+void setColours(QWidget *control, const QColor &back, const QColor &text)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, back);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *control, const QColor &text)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    control->setPalette(palette);
+}
+
+QFont namedFont(const char *family, int pixels, bool bold = false)
+{
+    QFont f{QLatin1String(family)};
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont verdana(int pixels, bool bold = false)
+{
+    return namedFont("Verdana", pixels, bold);
+}
+
+template <typename T>
+T *make(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    control->hide();
+    return control;
+}
+
+PictureBox *picture(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    const char *pictureName = nullptr, bool transparent = false)
+{
+    auto *box = make<PictureBox>(parent, name, left, top, width, height);
+    box->setTransparent(transparent);
+    if (pictureName)
+        box->setPicture(WindowPicture(QLatin1String(pictureName)));
+    return box;
+}
+
+QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(left, top);
+    l->adjustSize();
+    l->hide();
+    return l;
+}
+
+QLabel *whiteLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
+{
+    QLabel *l = label(parent, name, left, top, caption);
+    l->setFont(verdana(12));
+    setTextColour(l, Qt::white);
+    l->adjustSize();
+    return l;
+}
+
+// The caption-less flat button over a face picture; the two are shown and hidden together.
+SpeedButton *faceButton(QWidget *parent, PictureBox *&face, const char *faceName, const char *buttonName,
+                        int left, int top, const char *pictureName)
+{
+    face = picture(parent, faceName, left, top, 128, 38, pictureName);
+    return make<SpeedButton>(parent, buttonName, left, top, 128, 38);
+}
+
+QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
+{
+    auto *field = make<QLineEdit>(parent, name, left, top, 40, 14);
+    field->setFrame(false);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setFont(verdana(12));
+    setColours(field, colour(kFieldColour), colour(kWindowColour));
+    SetFontColor(field, TColor(kWindowColour));
+    field->setText(QStringLiteral("0"));
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    return field;
+}
+
+QComboBox *stopBox(QWidget *parent, const char *name, int left, const QStringList &items)
+{
+    auto *box = make<QComboBox>(parent, name, left, 138, 105, 22);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaxVisibleItems(12);
+    box->setFont(verdana(12));
+    setColours(box, colour(kWindowColour), Qt::white);
+    box->addItems(items);
+    box->setCurrentIndex(0);
+    return box;
+}
+
+QScrollArea *scrollBox(QWidget *parent, const char *name, int32_t background)
+{
+    auto *box = make<QScrollArea>(parent, name, 544, 424, 456, 249);
+    box->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setObjectName(QLatin1String(name) + QLatin1String("Content"));
+    box->setWidget(content);
+    box->setWidgetResizable(false);
+    setColours(box, colour(background), Colors::clWindowText.toQColor());
+    setColours(content, colour(background), Colors::clWindowText.toQColor());
+    box->verticalScrollBar()->setTracking(true);
+    box->horizontalScrollBar()->setTracking(true);
+    return box;
+}
+
+} // namespace
+
+void TfrmMain::CreateControls()
+{
+    // Pictures, labels and speed buttons first: they lie under the edits, combos and panels.
+    lblTitle = new QLabel(QStringLiteral("Зельвара"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(0, 0, width(), 64);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setFont(namedFont("Times New Roman", 9, true));
+    setColours(lblTitle, colour(kTitleColour), Colors::clWindow.toQColor());
+
+    lblSubtitle = make<QLabel>(this, "lblSubtitle", 0, 64, width(), 26);
+    lblSubtitle->setFont(namedFont("Times New Roman", 24, true));
+    setColours(lblSubtitle, colour(kStripColour), colour(kFieldColour));
+
+    btnClose = make<SpeedButton>(this, "btnClose", 993, 0, 23, 22);
+    btnClose->setGlyph(WindowPicture(QStringLiteral("glyph_close")), 3);
+    btnClose->setToolTip(QStringLiteral("Закрыть"));
+    btnClose->show();
+
+    imgRoad = picture(this, "imgRoad", 0, 160, 1009, 160);
+    paintbox = make<QWidget>(this, "paintbox", 0, 320, 1009, 56);
+
+    imgFlag1 = picture(this, "imgFlag1", 124, 100, 42, 60, "flag1", true);
+    imgFlag2 = picture(this, "imgFlag2", 0, 100, 42, 60, "flag2", true);
+    imgFlag2->setCursor(Qt::PointingHandCursor);
+    imgFlag3 = picture(this, "imgFlag3", 0, 100, 42, 60, "flag3", true);
+
+    lblStop1 = whiteLabel(this, "lblStop1", 136, 142, QString());
+    lblStop2 = whiteLabel(this, "lblStop2", 12, 142, QString());
+    lblStop3 = whiteLabel(this, "lblStop3", 12, 142, QString());
+
+    PictureBox **units[] = {&imgUnit1, &imgUnit2, &imgUnit3};
+    SpeedButton **pluses[] = {&btnPlus1, &btnPlus2, &btnPlus3};
+    const char *unitNames[] = {"imgUnit1", "imgUnit2", "imgUnit3"};
+    const char *plusNames[] = {"btnPlus1", "btnPlus2", "btnPlus3"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 424 + 32 * i;
+        PictureBox *unit = picture(this, unitNames[i], 496, top, 25, 25, nullptr, true);
+        unit->tag = i + 1;
+        unit->setCursor(Qt::PointingHandCursor);
+        *units[i] = unit;
+
+        auto *plus = make<SpeedButton>(this, plusNames[i], 520, top, 14, 14);
+        plus->tag = i + 1;
+        plus->setText(QStringLiteral("»"));
+        plus->setToolTip(QStringLiteral("Свойства"));
+        plus->setFont(verdana(11, true));
+        setTextColour(plus, colour(kPlusColour));
+        plus->setGlyph(WindowPicture(QStringLiteral("glyph_plus")));
+        plus->setLayout(SpeedButton::Layout::GlyphBottom);
+        plus->setMargin(0);
+        *pluses[i] = plus;
+    }
+
+    lblVu = label(this, "lblVu", 272, 704, QStringLiteral("км/ч"));
+    lblTu = label(this, "lblTu", 272, 724, QStringLiteral("ч"));
+    lblSu = label(this, "lblSu", 534, 353, QStringLiteral("км"));
+    lblSu1 = label(this, "lblSu1", 214, 333, QStringLiteral("км"));
+    lblSu2 = label(this, "lblSu2", 838, 333, QStringLiteral("км"));
+    Label1 = whiteLabel(this, "Label1", 24, 704, QStringLiteral("Скорость течения или ветра:"));
+    Label2 = whiteLabel(this, "Label2", 24, 724, QStringLiteral("Продолжительность событий:"));
+    Label3 = whiteLabel(this, "Label3", 344, 704, QStringLiteral("Единицы измерения:"));
+
+    tabText = picture(this, "tabText", 24, 399, 160, 25, "tab_text");
+    tabUnits = picture(this, "tabUnits", 544, 399, 125, 25, "tab_units");
+    tabUnits->setCursor(Qt::PointingHandCursor);
+    tabQuestions = picture(this, "tabQuestions", 669, 399, 125, 25, "tab_questions");
+    tabQuestions->setCursor(Qt::PointingHandCursor);
+    tabLesson = picture(this, "tabLesson", 544, 399, 100, 25, "tab_lesson");
+
+    for (SpeedButton **button : {&btnStart, &btnStop}) {
+        const bool start = button == &btnStart;
+        auto *b = make<SpeedButton>(this, start ? "btnStart" : "btnStop", 24, 100, 64, 60);
+        b->setText(start ? QStringLiteral("Старт") : QStringLiteral("Стоп"));
+        b->setGlyph(WindowPicture(start ? QStringLiteral("glyph_start") : QStringLiteral("glyph_stop")));
+        b->setLayout(SpeedButton::Layout::GlyphTop);
+        b->setSpacing(0);
+        b->setFont(verdana(12));
+        setTextColour(b, Qt::white);
+        *button = b;
+    }
+    btnOpen = faceButton(this, imgOpen, "imgOpen", "btnOpen", 544, 704, "face_open");
+    btnSave = faceButton(this, imgSave, "imgSave", "btnSave", 680, 704, "face_save");
+    btnReady = faceButton(this, imgReady, "imgReady", "btnReady", 680, 704, "face_ready");
+    btnMenu = faceButton(this, imgMenu, "imgMenu", "btnMenu", 872, 704, "face_menu");
+
+    // Edits, combos, memo, scroll boxes and panels.
+    boxRoad = make<QComboBox>(this, "boxRoad", 840, 400, 160, 22);
+    boxRoad->setFont(verdana(12));
+    setColours(boxRoad, colour(kStripColour), Qt::white);
+
+    const QStringList stops = {
+        QStringLiteral("Пункт А"), QStringLiteral("Пункт Б"), QStringLiteral("Город"), QStringLiteral("Деревня"),
+        QStringLiteral("Дом"), QStringLiteral("Работа"), QStringLiteral("Школа"), QStringLiteral("Станция"),
+        QStringLiteral("Порт"), QStringLiteral("Пристань"), QStringLiteral("Аэропорт")};
+    const QString noStop = QStringLiteral("(нет пункта)");
+    boxStop1 = stopBox(this, "boxStop1", 136, QStringList{noStop} + stops);
+    boxStop2 = stopBox(this, "boxStop2", 12, QStringList{noStop, QStringLiteral("Место встречи")} + stops);
+    boxStop3 = stopBox(this, "boxStop3", 12, QStringList{noStop} + stops);
+
+    boxProperties = make<QWidget>(this, "boxProperties", 472, 168, 154, 145);
+    setColours(boxProperties, colour(kStripColour), Colors::clWindowText.toQColor());
+
+    boxVs = valueField(this, "boxVs", 228, 704);
+    boxTs = valueField(this, "boxTs", 228, 724);
+    boxSs = valueField(this, "boxSs", 490, 353);
+    boxS1 = valueField(this, "boxS1", 170, 333);
+    boxS2 = valueField(this, "boxS2", 794, 333);
+    const QString partHint = QStringLiteral("Это расстояние изменяется перемещением флага");
+    for (QLineEdit *part : {boxS1, boxS2}) {
+        part->setReadOnly(true);
+        part->setToolTip(partHint);
+    }
+
+    boxMeasure = make<QComboBox>(this, "boxMeasure", 344, 720, 136, 22);
+    boxMeasure->setEditable(true);
+    boxMeasure->setInsertPolicy(QComboBox::NoInsert);
+    boxMeasure->setFont(verdana(12));
+    setColours(boxMeasure, colour(kFieldColour), Colors::clWindowText.toQColor());
+    boxMeasure->addItems({QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
+    boxMeasure->setCurrentIndex(0);
+
+    boxText = make<QPlainTextEdit>(this, "boxText", 24, 424, 456, 249);
+    boxText->setFrameShape(QFrame::NoFrame);
+    setColours(boxText, colour(kFieldColour), Colors::clWindowText.toQColor());
+    boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
+
+    boxUnits = scrollBox(this, "boxUnits", kStripColour);
+    boxQuestions = scrollBox(this, "boxQuestions", kFieldColour);
+
+    boxLesson = make<QWidget>(this, "boxLesson", 544, 424, 530, 345);
+    setColours(boxLesson, colour(kWindowColour), Colors::clWindowText.toQColor());
+    // The Next face lies under the lesson picture, out of which it slides; the pen glides over it.
+    imgNext = picture(boxLesson, "imgNext", 0, 280, 128, 38, "face_next");
+    imgLesson = picture(boxLesson, "imgLesson", 0, 0, 455, 249);
+    imgLesson->show();
+    imgPen = picture(boxLesson, "imgPen", 456, 248, 65, 89, "pen", true);
+    btnNext = make<SpeedButton>(boxLesson, "btnNext", 0, 280, 128, 38);
+    btnMenu1 = faceButton(boxLesson, imgMenu1, "imgMenu1", "btnMenu1", 327, 280, "face_menu");
+    imgMenu1->show();
+    btnMenu1->show();
+
+    for (QLineEdit *field : {boxVs, boxTs, boxSs, boxS1, boxS2})
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint &at) { popupVariableMenu(field, at); });
+    connect(btnClose, &QAbstractButton::clicked, this, &TfrmMain::btnCloseClick);
+    connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+    connect(btnMenu1, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+    // Choosing an item, not setting one by code, runs the handler.
+    connect(boxRoad, &QComboBox::activated, this, &TfrmMain::boxRoadChange);
+    connect(boxMeasure, &QComboBox::activated, this, &TfrmMain::boxMeasureChange);
+}
+
+void TfrmMain::CreateMenus()
+{
+    mnuMain = new QMenu(this);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    const auto modeItem = [this](const char *name, const QString &caption, int tag) {
+        QAction *item = mnuMain->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setData(tag);
+        connect(item, &QAction::triggered, this, [this, item] { mnuStartEditorClick(item); });
+        return item;
+    };
+    mnuStartLesson = modeItem("mnuStartLesson", QStringLiteral("Урок"), 1);
+    mnuStartSolve = modeItem("mnuStartSolve", QStringLiteral("Решение задач"), 2);
+    mnuStartEditor = modeItem("mnuStartEditor", QStringLiteral("Конструктор задач"), 3);
+    mnuSeparator = mnuMain->addSeparator();
+    mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
+    mnuExit = mnuMain->addAction(QStringLiteral("Выход"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &TfrmMain::btnCloseClick);
+
+    mnuVariable = new QMenu(this);
+    mnuVariable->setObjectName(QStringLiteral("mnuVariable"));
+    auto *group = new QActionGroup(mnuVariable);
+    group->setExclusive(true);
+    mnuVarGiven = mnuVariable->addAction(QStringLiteral("Параметр задан в условии"));
+    mnuVarGiven->setObjectName(QStringLiteral("mnuVarGiven"));
+    mnuVarCalculated = mnuVariable->addAction(QStringLiteral("Параметр вычисляется"));
+    mnuVarCalculated->setObjectName(QStringLiteral("mnuVarCalculated"));
+    for (QAction *item : {mnuVarGiven, mnuVarCalculated}) {
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { mnuVarCalculatedClick(item); });
+    }
+    mnuVarGiven->setChecked(true);
+}
+
+void TfrmMain::CreateDialogs()
+{
+    const QStringList filters = {QStringLiteral("Зельвара (*.tsk)"), QStringLiteral("Все файлы (*)")};
+    dlgOpen = new QFileDialog(this, QStringLiteral("Открыть задачу"));
+    dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
+    dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgOpen->setFileMode(QFileDialog::ExistingFile);
+    dlgOpen->setNameFilters(filters);
+    dlgOpen->setDefaultSuffix(QStringLiteral("tsk"));
+    dlgSave = new QFileDialog(this, QStringLiteral("Сохранить задачу"));
+    dlgSave->setObjectName(QStringLiteral("dlgSave"));
+    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
+    dlgSave->setNameFilters(filters);
+    dlgSave->setDefaultSuffix(QStringLiteral("tsk"));
+}

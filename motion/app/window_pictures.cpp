@@ -1,0 +1,6 @@
+#include "window_pictures.h"
+
+QImage WindowPicture(const QString &name)
+{
+    return QImage(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+}

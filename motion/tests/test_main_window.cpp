@@ -1,0 +1,307 @@
+#include "cp1251.h"
+#include "font_color.h"
+#include "main_window.h"
+#include "picture_box.h"
+#include "speed_button.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const TColor kCalculated(8433817);
+
+const QStringList kTitle = {"lblTitle", "lblSubtitle", "btnClose"};
+const QStringList kSolving = kTitle + QStringList{"imgRoad", "paintbox", "tabText", "boxText", "tabQuestions",
+                                                   "boxQuestions", "imgOpen", "btnOpen", "imgMenu", "btnMenu"};
+const QStringList kEditor =
+    kTitle + QStringList{"boxRoad", "imgRoad", "paintbox", "imgFlag1", "imgFlag2", "imgFlag3", "boxStop1",
+                         "boxStop2", "boxStop3", "tabText", "boxText", "tabUnits", "boxUnits", "tabQuestions",
+                         "boxVs", "boxTs", "boxSs", "boxS1", "boxS2", "lblVu", "lblTu", "lblSu", "lblSu1",
+                         "lblSu2", "Label1", "Label2", "Label3", "boxMeasure", "btnStart", "imgOpen", "imgSave",
+                         "imgMenu", "btnOpen", "btnSave", "btnMenu"};
+const QStringList kLessonTask =
+    kTitle + QStringList{"imgRoad", "paintbox", "tabText", "boxText", "tabLesson", "boxLesson"};
+
+// A program folder with data/ and tasks/, and a window on it driven by a hand-ticked timer.
+struct Trainer {
+    explicit Trainer(const QStringList &arguments, int width = 1024, const QString &lesson = QString())
+    {
+        QDir(folder.path()).mkdir("data");
+        QDir(folder.path()).mkdir("tasks");
+        if (!lesson.isNull()) {
+            QFile file(folder.filePath("data/lesson.ini"));
+            file.open(QIODevice::WriteOnly);
+            file.write(cp1251::encode(lesson));
+        }
+        auto manual = std::make_unique<ManualWindowTimer>();
+        timer = manual.get();
+        window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', arguments);
+        window->showError = [this](const QString &message) { errors << message; };
+        window->resize(width, 768);
+        window->show();
+        window->FormCreate();
+    }
+
+    // Ticks until the queue has run out.
+    void run()
+    {
+        for (int i = 0; i < 10000 && window->TimerQueue && !window->TimerQueue->isEmpty(); ++i)
+            timer->tick();
+        QVERIFY(!window->TimerQueue || window->TimerQueue->isEmpty());
+    }
+
+    void tick(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            timer->tick();
+    }
+
+    QStringList visibleControls() const
+    {
+        QStringList names;
+        for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isHidden() && !child->isWindow() && !child->objectName().isEmpty())
+                names << child->objectName();
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir folder;
+    ManualWindowTimer *timer = nullptr;
+    std::unique_ptr<TfrmMain> window;
+    QStringList errors;
+};
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void controlsOfEachMode_data();
+    void controlsOfEachMode();
+    void startUpShowsTitleOnly();
+    void flagsAfterTitle_data();
+    void flagsAfterTitle();
+    void lessonTaskShowsItsSubtitle();
+    void modeChangeWipesAndStartsTheMode();
+    void lessonRestartReadsTheFileAgain();
+    void editorShowsZerosCalculated();
+    void closeDuringTitle();
+    void modeChangeDuringCloseIsIgnored();
+    void variableMenuOnlyInEditor();
+    void variableMenuSetsColourOnly();
+};
+
+void TestMainWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+}
+
+void TestMainWindow::controlsOfEachMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("visible");
+    // With no lesson file the lesson ends at once and problem solving follows.
+    QTest::addRow("lesson without tasks") << QStringList{} << 2 << kSolving;
+    QTest::addRow("problem solving") << QStringList{"2"} << 2 << kSolving;
+    QTest::addRow("editor") << QStringList{"3"} << 3 << kEditor;
+}
+
+void TestMainWindow::controlsOfEachMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, mode);
+    QFETCH(QStringList, visible);
+    Trainer trainer(arguments);
+    trainer.run();
+    QCOMPARE(int(trainer.window->CurrentMode), mode);
+    QCOMPARE(trainer.visibleControls(), sorted(visible));
+    QVERIFY(trainer.errors.isEmpty());
+}
+
+void TestMainWindow::startUpShowsTitleOnly()
+{
+    Trainer trainer({"3"});
+    trainer.tick(13);
+    QCOMPARE(trainer.visibleControls(), sorted({"lblTitle", "btnClose"}));
+    QCOMPARE(int(trainer.window->CurrentMode), 0);
+    trainer.tick(1); // the title's last step
+    trainer.tick(1); // AfterTitle
+    QCOMPARE(int(trainer.window->CurrentMode), 3);
+}
+
+void TestMainWindow::flagsAfterTitle_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addRow("1016") << 1016;
+    QTest::addRow("1024") << 1024;
+    QTest::addRow("1920") << 1920;
+}
+
+void TestMainWindow::flagsAfterTitle()
+{
+    QFETCH(int, width);
+    Trainer trainer({"3"}, width);
+    trainer.run();
+    TfrmMain &w = *trainer.window;
+    QCOMPARE(w.imgFlag1->x(), 124);
+    QCOMPARE(w.imgFlag2->x(), 510);
+    QCOMPARE(w.imgFlag3->x(), 896);
+    QCOMPARE(w.boxStop2->x(), 522);
+    QCOMPARE(w.lblStop2->x(), 522);
+    QCOMPARE(w.boxStop3->x(), 908);
+    QCOMPARE(w.lblStop3->x(), 908);
+    QCOMPARE(w.imgRoad->width(), width);
+    QCOMPARE(w.paintbox->width(), width);
+    QCOMPARE(w.boxSs->x(), 490);
+    QCOMPARE(w.lblSu->x(), 534);
+    QCOMPARE(w.btnClose->x(), width - 23);
+    QCOMPARE(w.lblTitle->width(), width);
+}
+
+void TestMainWindow::lessonTaskShowsItsSubtitle()
+{
+    Trainer trainer({"1"}, 1024, QStringLiteral("[Lesson]\r\nfirst.tsk=Первая задача\r\nsecond.tsk=Вторая\r\n"));
+    trainer.run();
+    QCOMPARE(int(trainer.window->CurrentMode), 1);
+    QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Первая задача"));
+    QCOMPARE(trainer.window->LessonList, QStringList{QStringLiteral("second.tsk=Вторая")});
+    QCOMPARE(trainer.visibleControls(), sorted(kLessonTask));
+    QCOMPARE(trainer.window->lblSubtitle->x(), 0);
+}
+
+void TestMainWindow::modeChangeWipesAndStartsTheMode()
+{
+    Trainer trainer({"2"});
+    trainer.run();
+    trainer.window->mnuStartEditor->trigger();
+    QCOMPARE(int(trainer.window->CurrentMode), 3);
+    // The wipe runs first: the solving controls stay until its last step.
+    trainer.tick(29);
+    QCOMPARE(trainer.visibleControls(), sorted(kSolving));
+    trainer.run();
+    QCOMPARE(trainer.visibleControls(), sorted(kEditor));
+    QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Редактор задач"));
+    QCOMPARE(trainer.window->tabQuestions->x(), trainer.window->tabUnits->x() + trainer.window->tabUnits->width());
+
+    trainer.window->mnuStartSolve->trigger();
+    trainer.run();
+    QCOMPARE(trainer.visibleControls(), sorted(kSolving));
+    QCOMPARE(trainer.window->tabQuestions->x(), trainer.window->tabUnits->x());
+}
+
+void TestMainWindow::lessonRestartReadsTheFileAgain()
+{
+    Trainer trainer({}, 1024, QStringLiteral("[Lesson]\r\na.tsk=Один\r\n"));
+    trainer.run();
+    QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Один"));
+    QFile file(trainer.folder.filePath("data/lesson.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(cp1251::encode(QStringLiteral("[Lesson]\r\nb.tsk=Два\r\nc.tsk=Три\r\n")));
+    file.close();
+    trainer.window->mnuStartLesson->trigger();
+    trainer.run();
+    QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Два"));
+    QCOMPARE(trainer.window->LessonList, QStringList{QStringLiteral("c.tsk=Три")});
+}
+
+void TestMainWindow::editorShowsZerosCalculated()
+{
+    Trainer trainer({"2"});
+    trainer.run();
+    TfrmMain &w = *trainer.window;
+    const QList<QLineEdit *> fields = {w.boxS1, w.boxS2, w.boxSs, w.boxVs, w.boxTs};
+    for (QLineEdit *field : fields) {
+        field->setText("5");
+        SetFontColor(field, Colors::clWindowText);
+    }
+    QSignalSpy changes(w.boxVs, &QLineEdit::textChanged);
+    w.mnuStartEditor->trigger();
+    trainer.run();
+    for (QLineEdit *field : fields) {
+        QCOMPARE(field->text(), QStringLiteral("0"));
+        QCOMPARE(FontColor(field), kCalculated);
+    }
+    QCOMPARE(changes.count(), 0);
+    for (QComboBox *stop : {w.boxStop1, w.boxStop2, w.boxStop3})
+        QCOMPARE(stop->currentText(), QStringLiteral("(нет пункта)"));
+    QVERIFY(!w.boxText->isReadOnly());
+    QVERIFY(!w.boxS1->isReadOnly());
+}
+
+void TestMainWindow::closeDuringTitle()
+{
+    Trainer trainer({"2"});
+    trainer.tick(5);
+    trainer.window->btnCloseClick();
+    QVERIFY(!trainer.window->btnClose->isEnabled());
+    trainer.run();
+    QVERIFY(!trainer.window->isVisible());
+    QCOMPARE(int(trainer.window->CurrentMode), 0);
+    QCOMPARE(trainer.visibleControls(), sorted({"lblTitle", "btnClose"}));
+}
+
+void TestMainWindow::modeChangeDuringCloseIsIgnored()
+{
+    Trainer trainer({"2"});
+    trainer.run();
+    trainer.window->mnuExit->trigger();
+    trainer.tick(10);
+    trainer.window->mnuStartEditor->trigger();
+    trainer.run();
+    QVERIFY(!trainer.window->isVisible());
+    QCOMPARE(int(trainer.window->CurrentMode), 2);
+}
+
+void TestMainWindow::variableMenuOnlyInEditor()
+{
+    Trainer trainer({"2"});
+    trainer.run();
+    TfrmMain &w = *trainer.window;
+    emit w.boxVs->customContextMenuRequested(QPoint(1, 1));
+    QVERIFY(!w.mnuVarGiven->isVisible());
+    QVERIFY(!w.mnuVarCalculated->isVisible());
+    QVERIFY(!w.mnuVariable->isVisible());
+}
+
+void TestMainWindow::variableMenuSetsColourOnly()
+{
+    Trainer trainer({"3"});
+    trainer.run();
+    TfrmMain &w = *trainer.window;
+    // 0 in the given colour checks "given", though such a field reads back as calculated.
+    SetFontColor(w.boxTs, Colors::clWindowText);
+    emit w.boxTs->customContextMenuRequested(QPoint(1, 1));
+    QVERIFY(w.mnuVarGiven->isVisible());
+    QVERIFY(w.mnuVarGiven->isChecked());
+    w.mnuVariable->close();
+
+    w.boxSs->setText("12");
+    SetFontColor(w.boxSs, Colors::clWindowText);
+    emit w.boxSs->customContextMenuRequested(QPoint(1, 1));
+    w.mnuVarCalculated->trigger();
+    w.mnuVariable->close();
+    QCOMPARE(w.boxSs->text(), QStringLiteral("12"));
+    QCOMPARE(FontColor(w.boxSs), kCalculated);
+    QCOMPARE(FontColor(w.boxTs), Colors::clWindowText);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
