@@ -1,13 +1,51 @@
 #include "tiklo_app.h"
 
+#include "timer_window.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+// An exception that escapes a handler is shown, as the start-up's are, and the loop goes on.
+class TimerApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &error) {
+            showError(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            showError(QString());
+        }
+        return false;
+    }
+
+    static void showError(const QString &message)
+    {
+        QMessageBox::critical(nullptr, applicationDisplayName(), message);
+    }
+};
+
+} // namespace
 
 int runTiklo(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(508, 427);
-    window.show();
-    return app.exec();
+    TimerApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Хронейка"));
+    try {
+        TfrmTimer frmTimer;
+        frmTimer.show();
+        return app.exec();
+    } catch (const std::exception &error) {
+        TimerApplication::showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        TimerApplication::showError(QString());
+    }
+    return 1;
 }

@@ -1,0 +1,215 @@
+#include "timer_window.h"
+
+#include "html_help.h"
+#include "paint_box.h"
+#include "radio_group.h"
+#include "settings_file.h"
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StatusBarHeight = 19;
+constexpr int ControlPanelHeight = 105;
+// The display inside the panel's two bevels, at the design size.
+constexpr int DisplayDesignHeight = 272;
+
+} // namespace
+
+TfrmTimer::TfrmTimer(QWidget *parent)
+    : QMainWindow(parent), fSoundOutput(std::make_unique<SilentSoundOutput>())
+{
+    createControls();
+    // Taken from the designed display, before the settings size the window, so the clock
+    // digits keep their size whatever size the window has later.
+    FFontBaseRadius = int16_t(DisplayDesignHeight / 2 - 10);
+
+    FIniFile = std::make_unique<IniFile>(SettingsFilePath());
+    FIniFile->load();
+    LoadSettings();
+
+    // Key preview: the window sees every key before its focused control.
+    qApp->installEventFilter(this);
+    csedSecs->setFocus();
+}
+
+TfrmTimer::~TfrmTimer()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TfrmTimer::createControls()
+{
+    setObjectName(QStringLiteral("frmTimer"));
+    setWindowTitle(QStringLiteral("Хронейка 0.1"));
+    setMinimumSize(DesignClientWidth, DesignClientHeight);
+    // The controls' font of the design, 8 points at 96 dots per inch.
+    QFont controlsFont(QStringLiteral("MS Sans Serif"));
+    controlsFont.setPixelSize(11);
+    setFont(controlsFont);
+    resize(DesignClientWidth, DesignClientHeight);
+
+    auto *client = new QWidget(this);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(client);
+
+    pnTimer = new QFrame(client);
+    pnTimer->setObjectName(QStringLiteral("pnTimer"));
+    pnTimer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnTimer->setLineWidth(2);
+    auto *panelFill = new QVBoxLayout(pnTimer);
+    panelFill->setContentsMargins(2, 2, 2, 2);
+    pboxTimer = new TPaintBox(pnTimer);
+    pboxTimer->setObjectName(QStringLiteral("pboxTimer"));
+    pboxTimer->setStatusTip(QStringLiteral("Экран таймера"));
+    pboxTimer->OnPaint = [this](QPainter &painter) { pboxTimerPaint(painter); };
+    connect(pboxTimer, &TPaintBox::OnDblClick, this, &TfrmTimer::pboxTimerDblClick);
+    connect(pboxTimer, &TPaintBox::OnContextPopup, this, &TfrmTimer::showPopup);
+    panelFill->addWidget(pboxTimer);
+    column->addWidget(pnTimer, 1);
+
+    gbTimerControl = new QGroupBox(QStringLiteral(" Управление таймером "), client);
+    gbTimerControl->setObjectName(QStringLiteral("gbTimerControl"));
+    gbTimerControl->setStatusTip(QStringLiteral("Панель управления таймером"));
+    gbTimerControl->setFixedHeight(ControlPanelHeight);
+    column->addWidget(gbTimerControl);
+
+    createSetupBox();
+    createButtons();
+
+    rgCountType = new TRadioGroup(QStringLiteral(" Тип отсчёта "),
+                                  {QStringLiteral("Прямой"), QStringLiteral("Обратный")},
+                                  gbTimerControl);
+    rgCountType->setObjectName(QStringLiteral("rgCountType"));
+    rgCountType->setStatusTip(QStringLiteral("Выбор типа отсчёта"));
+    rgCountType->setGeometry(292, 16, 100, 84);
+    rgCountType->setItemIndex(0);
+    connect(rgCountType, &TRadioGroup::OnClick, this, [this] { radioGroupsChanged(rgCountType); });
+
+    rgTimerType = new TRadioGroup(QStringLiteral(" Тип таймера "),
+                                  {QStringLiteral("Циферблат"), QStringLiteral("Дисплей")},
+                                  gbTimerControl);
+    rgTimerType->setObjectName(QStringLiteral("rgTimerType"));
+    rgTimerType->setStatusTip(QStringLiteral("Выбор типа таймера"));
+    rgTimerType->setGeometry(396, 16, 100, 84);
+    rgTimerType->setItemIndex(0);
+    connect(rgTimerType, &TRadioGroup::OnClick, this, [this] { radioGroupsChanged(rgTimerType); });
+
+    statusbarHints = statusBar();
+    statusbarHints->setObjectName(QStringLiteral("statusbarHints"));
+    statusbarHints->setStatusTip(QStringLiteral("Краткая справка"));
+    statusbarHints->setFixedHeight(StatusBarHeight);
+    statusbarHints->setSizeGripEnabled(true);
+
+    createDisplayMenu();
+}
+
+void TfrmTimer::createSetupBox()
+{
+    gbSetup = new QGroupBox(QStringLiteral(" Установка "), gbTimerControl);
+    gbSetup->setObjectName(QStringLiteral("gbSetup"));
+    gbSetup->setStatusTip(QStringLiteral("Панель установок таймера"));
+    gbSetup->setGeometry(4, 16, 196, 84);
+
+    auto *secsLabel = new QLabel(QStringLiteral("Секунды:"), gbSetup);
+    secsLabel->setGeometry(6, 20, 54, 16);
+    csedSecs = new TCSpinEdit(gbSetup);
+    csedSecs->setObjectName(QStringLiteral("csedSecs"));
+    csedSecs->setRange(0, TTimerCount::TimeFieldMax);
+    csedSecs->setStatusTip(QStringLiteral("Установка секунд для остановки таймера"));
+    csedSecs->setGeometry(58, 17, 38, 22);
+    connect(csedSecs, &TCSpinEdit::OnChange, this, [this] { csedChange(csedSecs); });
+
+    auto *minsLabel = new QLabel(QStringLiteral("Минуты:"), gbSetup);
+    minsLabel->setGeometry(100, 20, 50, 16);
+    csedMins = new TCSpinEdit(gbSetup);
+    csedMins->setObjectName(QStringLiteral("csedMins"));
+    csedMins->setRange(0, TTimerCount::TimeFieldMax);
+    csedMins->setStatusTip(QStringLiteral("Установка минут для остановки таймера"));
+    csedMins->setGeometry(150, 17, 40, 22);
+    connect(csedMins, &TCSpinEdit::OnChange, this, [this] { csedChange(csedMins); });
+
+    tbarDelay = new QSlider(Qt::Horizontal, gbSetup);
+    tbarDelay->setObjectName(QStringLiteral("tbarDelay"));
+    tbarDelay->setRange(0, TTimerCount::DelayMax);
+    tbarDelay->setSingleStep(TTimerCount::DelayLineSize);
+    tbarDelay->setPageStep(10000);
+    tbarDelay->setTickInterval(2000);
+    tbarDelay->setTickPosition(QSlider::TicksBelow);
+    tbarDelay->setStatusTip(QStringLiteral("Задержка перед включением таймера"));
+    tbarDelay->setGeometry(6, 46, 184, 30);
+    connect(tbarDelay, &QSlider::valueChanged, this, [this](int ms) { fCount.setDelay(ms); });
+}
+
+QToolButton *TfrmTimer::createButton(const QString &name, int icon, const QString &hint, int x, int y)
+{
+    auto *button = new QToolButton(gbButtons);
+    button->setObjectName(name);
+    button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    // The hint shows in the status bar only, never as a tooltip.
+    button->setStatusTip(hint);
+    button->setGeometry(x, y, 22, 22);
+    connect(button, &QToolButton::clicked, this, [this, button] { btnCtrlClick(button); });
+    return button;
+}
+
+void TfrmTimer::createButtons()
+{
+    gbButtons = new QGroupBox(QStringLiteral(" Операции "), gbTimerControl);
+    gbButtons->setObjectName(QStringLiteral("gbButtons"));
+    gbButtons->setStatusTip(QStringLiteral("Панель операций"));
+    gbButtons->setGeometry(204, 16, 84, 84);
+
+    btnReset = createButton(
+        QStringLiteral("btnReset"), QStyle::SP_BrowserReload,
+        QStringLiteral("Полный сброс таймера, счётчиков и времени остановки к начальным значениям (Pause/Break)"),
+        8, 22);
+    btnSettings = createButton(QStringLiteral("btnSettings"), QStyle::SP_FileDialogDetailedView,
+                               QStringLiteral("Вызов окна настройки дополнительных параметров таймера"),
+                               31, 22);
+    btnHelp = createButton(QStringLiteral("btnHelp"), QStyle::SP_DialogHelpButton,
+                           QStringLiteral("Справка"), 54, 22);
+    btnStart = createButton(
+        QStringLiteral("btnStart"), QStyle::SP_MediaPlay,
+        QStringLiteral("Пуск/Остановка таймера с приведением счётчиков к начальным значениям (Enter)"),
+        8, 50);
+    btnFreeze = createButton(QStringLiteral("btnFreeze"), QStyle::SP_MediaPause,
+                             QStringLiteral("Заморозка/разморозка таймера без сброса счётчиков (Пробел)"),
+                             31, 50);
+    btnSwitchScreenMode = createButton(
+        QStringLiteral("btnSwitchScreenMode"), QStyle::SP_TitleBarMaxButton,
+        QStringLiteral("Переводит таймер в полноэкранный режим и обратно (Alt+Enter)"), 54, 50);
+}
+
+void TfrmTimer::closeEvent(QCloseEvent *event)
+{
+    FormDestroy();
+    event->accept();
+}
+
+void TfrmTimer::FormDestroy()
+{
+    if (fDestroyed)
+        return;
+    fDestroyed = true;
+    hide();
+    if (FFullScreen)
+        ToggleFullScreen();
+    InitHtmlHelp(false);
+    SaveSettings(true);
+}

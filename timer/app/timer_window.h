@@ -1,0 +1,152 @@
+#pragma once
+#include "count.h"
+#include "ini_file.h"
+#include "settings_records.h"
+#include "sound_output.h"
+#include "window_timer.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QSlider;
+class QStatusBar;
+class QToolButton;
+class TCSpinEdit;
+class TPaintBox;
+class TRadioGroup;
+
+// The timer's one permanent window: the display, the set-up controls, the operation buttons,
+// the display's popup menu and the status bar, around the count.
+class TfrmTimer : public QMainWindow, private CountOutputs {
+    Q_OBJECT
+public:
+    // Reads the settings file; the window then waits to be shown in its stored state.
+    explicit TfrmTimer(QWidget *parent = nullptr);
+    ~TfrmTimer() override;
+
+    // The count as it stands, for the display and for tests.
+    const TTimerCount &count() const { return fCount; }
+
+    // The design size of the client area and the frame the stored bounds include.
+    static constexpr int DesignClientWidth = 500;
+    static constexpr int DesignClientHeight = 400;
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 27;
+
+    // Controls, under the names the window's code and tests use.
+    QFrame *pnTimer = nullptr;
+    TPaintBox *pboxTimer = nullptr;
+    QStatusBar *statusbarHints = nullptr;
+    QGroupBox *gbTimerControl = nullptr;
+    QGroupBox *gbSetup = nullptr;
+    TCSpinEdit *csedSecs = nullptr;
+    TCSpinEdit *csedMins = nullptr;
+    QSlider *tbarDelay = nullptr;
+    QGroupBox *gbButtons = nullptr;
+    QToolButton *btnReset = nullptr;
+    QToolButton *btnStart = nullptr;
+    QToolButton *btnSettings = nullptr;
+    QToolButton *btnFreeze = nullptr;
+    QToolButton *btnHelp = nullptr;
+    QToolButton *btnSwitchScreenMode = nullptr;
+    TRadioGroup *rgCountType = nullptr;
+    TRadioGroup *rgTimerType = nullptr;
+
+    QMenu *mnTimerPopup = nullptr;
+    QAction *mnTimerPopup_Start = nullptr;
+    QAction *mnTimerPopup_Freeze = nullptr;
+    QAction *mnTimerPopup_Reset = nullptr;
+    QAction *mnTimerPopup_SwitchScreenMode = nullptr;
+    QAction *mnTimerPopup_Settings = nullptr;
+    QMenu *mn_CountType = nullptr;
+    QAction *mnTimerPopup_CountDir = nullptr;
+    QAction *mnTimerPopup_CountRev = nullptr;
+    QMenu *N2 = nullptr;
+    QAction *mnTimerPopup_TimerClock = nullptr;
+    QAction *mnTimerPopup_TimerLCD = nullptr;
+    QAction *mnTimerPopup_Close = nullptr;
+
+    // The display's menu, made ready for the mouse at this position on the screen.
+    void mnTimerPopupPopup(const QPoint &globalPos);
+    // The rectangle of the credit line in display coordinates.
+    QRect creditLineRect() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Construction.
+    void createControls();
+    void createSetupBox();
+    void createButtons();
+    void createDisplayMenu();
+    QToolButton *createButton(const QString &name, int icon, const QString &hint, int x, int y);
+
+    // The count and the controls.
+    void btnCtrlClick(QObject *sender);
+    void csedChange(TCSpinEdit *sender);
+    void radioGroupsChanged(TRadioGroup *sender);
+    void mnTimerPopup_Click(QAction *sender);
+    void pboxTimerDblClick();
+    void showPopup(const QPoint &globalPos);
+    bool FormKeyDown(QKeyEvent *event);
+    void trackCtrlKeys(QKeyEvent *event);
+    void FormDestroy();
+
+    // CountOutputs
+    void setupEnabledChanged(bool enabled) override;
+    void invalidateDisplay() override;
+    void repaintDisplay() override;
+    void delayChanged(int ms) override;
+    void setTimeChanged(int minutes, int seconds) override;
+    void startDelayEnded() override;
+    void secondPassed() override;
+    void countFinished() override;
+
+    // Display.
+    void pboxTimerPaint(QPainter &painter);
+    void LoadBackgrounds();
+
+    // Settings file.
+    void LoadSettings();
+    void SaveSettings(bool onlyGlobal);
+
+    // Full screen, transparency, help and the about window.
+    void ToggleFullScreen();
+    void ApplyAlphaBlend();
+    void ShowAboutWindow();
+
+    QtWindowTimer tmSeconds;
+    QtWindowTimer tmStartDelay;
+    TTimerCount fCount{tmSeconds, tmStartDelay, *this};
+
+    int16_t FFontBaseRadius = 0;
+    std::unique_ptr<IniFile> FIniFile;
+    DisplayBlock fDisplay;
+    ClockSettings &FClockSettings = fDisplay.clock;
+    LcdSettings &FLcdSettings = fDisplay.lcd;
+    SoundBlock fSounds;
+    ActionSettings FActionSettings;
+    bool FFontAdded = false;
+    bool FFullScreen = false;
+    bool FPanelsHiding = true;
+    QImage FBuffer;
+    QImage FLcdBackground;
+    QImage FClockBackground;
+    int8_t FAlphaBlendMode = 0;
+    int fAlphaBlendValue = 255;
+    std::unique_ptr<SoundOutput> fSoundOutput;
+
+    bool fLeftCtrlDown = false;
+    bool fRightCtrlDown = false;
+    bool fDestroyed = false;
+};

@@ -1,0 +1,144 @@
+#include "timer_window.h"
+
+#include "paint_box.h"
+#include "radio_group.h"
+
+#include <QToolButton>
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+
+const QString OopsName = QStringLiteral("OOPS");
+const QString OopsCaption = QStringLiteral("Опа-на!");
+
+// A caption as the menu compares it: without hot-key marks, without regard to case.
+QString plainCaption(const QString &caption)
+{
+    QString plain = caption;
+    plain.remove(u'&');
+    return plain.toCaseFolded();
+}
+
+} // namespace
+
+void TfrmTimer::createDisplayMenu()
+{
+    mnTimerPopup = new QMenu(this);
+    mnTimerPopup->setObjectName(QStringLiteral("mnTimerPopup"));
+    // The hints go to the status bar, as the controls' do.
+    mnTimerPopup->setToolTipsVisible(false);
+
+    auto add = [this](QMenu *menu, const char *name, const QString &caption, const QString &hint) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, [this, action] { mnTimerPopup_Click(action); });
+        return action;
+    };
+
+    mnTimerPopup_Start = add(mnTimerPopup, "mnTimerPopup_Start", QStringLiteral("Запустить/Остановить"),
+                             QStringLiteral("Пуск/Остановка таймера"));
+    mnTimerPopup->setDefaultAction(mnTimerPopup_Start);
+    mnTimerPopup_Freeze = add(mnTimerPopup, "mnTimerPopup_Freeze", QStringLiteral("Заморозить/разморозить"),
+                              QStringLiteral("Заморозка/разморозка таймера без сброса счётчиков"));
+    mnTimerPopup_Reset = add(mnTimerPopup, "mnTimerPopup_Reset", QStringLiteral("Сбросить"),
+                             QStringLiteral("Полный сброс таймера и счётчиков к начальным значениям"));
+    mnTimerPopup_SwitchScreenMode =
+        add(mnTimerPopup, "mnTimerPopup_SwitchScreenMode", QStringLiteral("Развернуть/восстановить"),
+            QStringLiteral("Переводит таймер в полноэкранный режим и обратно"));
+    mnTimerPopup_Settings = add(mnTimerPopup, "mnTimerPopup_Settings", QStringLiteral("Настройки"),
+                                QStringLiteral("Вызов окна настройки дополнительных параметров таймера"));
+    mnTimerPopup->addSeparator()->setObjectName(QStringLiteral("N4"));
+
+    mn_CountType = mnTimerPopup->addMenu(QStringLiteral("Тип отсчёта"));
+    mn_CountType->setObjectName(QStringLiteral("mn_CountType"));
+    mn_CountType->menuAction()->setStatusTip(QStringLiteral("Выбор типа отсчёта"));
+    mnTimerPopup_CountDir = add(mn_CountType, "mnTimerPopup_CountDir", QStringLiteral("Прямой отсчёт"),
+                                QStringLiteral("Выбор типа отсчёта"));
+    mnTimerPopup_CountRev = add(mn_CountType, "mnTimerPopup_CountRev", QStringLiteral("Обратный отсчёт"),
+                                QStringLiteral("Выбор типа отсчёта"));
+    auto *countGroup = new QActionGroup(mn_CountType);
+    for (QAction *item : {mnTimerPopup_CountDir, mnTimerPopup_CountRev}) {
+        item->setCheckable(true);
+        countGroup->addAction(item);
+    }
+    mnTimerPopup_CountDir->setChecked(true);
+    mnTimerPopup->addSeparator()->setObjectName(QStringLiteral("N7"));
+
+    N2 = mnTimerPopup->addMenu(QStringLiteral("Тип таймера"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N2->menuAction()->setStatusTip(QStringLiteral("Выбор типа таймера"));
+    mnTimerPopup_TimerClock = add(N2, "mnTimerPopup_TimerClock", QStringLiteral("Циферблат"),
+                                  QStringLiteral("Выбор типа таймера"));
+    mnTimerPopup_TimerLCD = add(N2, "mnTimerPopup_TimerLCD", QStringLiteral("Дисплей"),
+                                QStringLiteral("Выбор типа таймера"));
+    auto *timerGroup = new QActionGroup(N2);
+    for (QAction *item : {mnTimerPopup_TimerClock, mnTimerPopup_TimerLCD}) {
+        item->setCheckable(true);
+        timerGroup->addAction(item);
+    }
+    mnTimerPopup_TimerClock->setChecked(true);
+    mnTimerPopup->addSeparator()->setObjectName(QStringLiteral("N3"));
+
+    mnTimerPopup_Close = add(mnTimerPopup, "mnTimerPopup_Close", QStringLiteral("Выход"),
+                             QStringLiteral("Выход из программы"));
+}
+
+void TfrmTimer::mnTimerPopupPopup(const QPoint &globalPos)
+{
+    const QPoint onDisplay = pboxTimer->mapFromGlobal(globalPos);
+    QAction *oops = nullptr;
+    for (QAction *item : mnTimerPopup->actions()) {
+        if (plainCaption(item->text()) == plainCaption(OopsCaption))
+            oops = item;
+    }
+    // QRect::contains takes the right and bottom edges as outside, as the credit line's
+    // rectangle has them.
+    if (creditLineRect().contains(onDisplay)) {
+        if (!oops) {
+            oops = new QAction(OopsCaption, mnTimerPopup);
+            oops->setObjectName(OopsName);
+            oops->setStatusTip(QStringLiteral("...Кажется вы что-то нашли... Продолжайте копать..."));
+            connect(oops, &QAction::triggered, this, [this, oops] { mnTimerPopup_Click(oops); });
+            mnTimerPopup->addAction(oops);
+        }
+    } else {
+        delete oops;
+    }
+    (rgCountType->ItemIndex() == 0 ? mnTimerPopup_CountDir : mnTimerPopup_CountRev)->setChecked(true);
+    (rgTimerType->ItemIndex() == 0 ? mnTimerPopup_TimerClock : mnTimerPopup_TimerLCD)->setChecked(true);
+}
+
+void TfrmTimer::showPopup(const QPoint &globalPos)
+{
+    mnTimerPopupPopup(globalPos);
+    mnTimerPopup->popup(globalPos);
+}
+
+void TfrmTimer::mnTimerPopup_Click(QAction *sender)
+{
+    if (sender == mnTimerPopup_Start)
+        btnCtrlClick(btnStart);
+    else if (sender == mnTimerPopup_Freeze)
+        btnCtrlClick(btnFreeze);
+    else if (sender == mnTimerPopup_Reset)
+        btnCtrlClick(btnReset);
+    else if (sender == mnTimerPopup_SwitchScreenMode)
+        btnCtrlClick(btnSwitchScreenMode);
+    else if (sender == mnTimerPopup_Settings)
+        btnCtrlClick(btnSettings);
+    else if (sender == mnTimerPopup_CountDir)
+        rgCountType->setItemIndex(0);
+    else if (sender == mnTimerPopup_CountRev)
+        rgCountType->setItemIndex(1);
+    else if (sender == mnTimerPopup_TimerClock)
+        rgTimerType->setItemIndex(0);
+    else if (sender == mnTimerPopup_TimerLCD)
+        rgTimerType->setItemIndex(1);
+    else if (sender == mnTimerPopup_Close)
+        close();
+    else if (sender->objectName() == OopsName && fLeftCtrlDown && fRightCtrlDown)
+        ShowAboutWindow();
+}

@@ -1,0 +1,103 @@
+#include "timer_window.h"
+
+#include "radio_group.h"
+#include "settings_file.h"
+#include "spin_edit.h"
+#include "window_bounds.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+
+// Window states as the settings file stores them.
+constexpr int32_t StateNormal = 0;
+constexpr int32_t StateMinimised = 1;
+constexpr int32_t StateMaximised = 2;
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+} // namespace
+
+void TfrmTimer::LoadSettings()
+{
+    const StoredSettings stored = ReadSettings(*FIniFile);
+
+    FPanelsHiding = stored.panelsHiding;
+    // The count type first, so the direction is known when the set time arrives.
+    rgCountType->setItemIndex(stored.countType);
+    rgTimerType->setItemIndex(stored.timerType);
+    csedMins->setValue(stored.minutes);
+    csedSecs->setValue(stored.seconds);
+    tbarDelay->setValue(stored.delay);
+
+    // The file holds the outer bounds; the frame of the design is taken off for the client
+    // area, so a save writes back what was read whatever frame the desktop draws.
+    const QRect bounds = BoundsOnScreen(stored.bounds, screenAreas());
+    move(bounds.topLeft());
+    resize(std::max(bounds.width() - FrameWidth, DesignClientWidth),
+           std::max(bounds.height() - FrameHeight, DesignClientHeight));
+    if (stored.windowState == StateMinimised)
+        setWindowState(Qt::WindowMinimized);
+    else if (stored.windowState == StateMaximised)
+        setWindowState(Qt::WindowMaximized);
+
+    fAlphaBlendValue = stored.alphaBlendValue;
+    FAlphaBlendMode = stored.alphaBlendMode;
+    ApplyAlphaBlend();
+
+    fDisplay = stored.display;
+    LoadBackgrounds();
+    fSounds = stored.sounds;
+    FActionSettings = stored.actions;
+}
+
+void TfrmTimer::SaveSettings(bool onlyGlobal)
+{
+    StoredSettings stored;
+    stored.panelsHiding = FPanelsHiding;
+    stored.countType = rgCountType->ItemIndex() != 0 ? 1 : 0;
+    stored.timerType = rgTimerType->ItemIndex() != 0 ? 1 : 0;
+    stored.minutes = csedMins->Value();
+    stored.seconds = csedSecs->Value();
+    stored.delay = tbarDelay->value();
+    stored.bounds = QRect(frameGeometry().topLeft(),
+                          QSize(width() + FrameWidth, height() + FrameHeight));
+    // In full screen the bounds are not the window's own, so none are written.
+    if (FFullScreen || windowState() & Qt::WindowMaximized)
+        stored.windowState = StateMaximised;
+    else if (windowState() & Qt::WindowMinimized)
+        stored.windowState = StateMinimised;
+    else
+        stored.windowState = StateNormal;
+    stored.alphaBlendValue = fAlphaBlendValue;
+    stored.alphaBlendMode = FAlphaBlendMode;
+    stored.display = fDisplay;
+    stored.sounds = fSounds;
+    stored.actions = FActionSettings;
+    WriteSettings(*FIniFile, stored, onlyGlobal);
+}
+
+void TfrmTimer::ApplyAlphaBlend()
+{
+    const bool on = FFullScreen ? FAlphaBlendMode != 0 : FAlphaBlendMode == 1;
+    setWindowOpacity(on ? std::clamp(fAlphaBlendValue, 0, 255) / 255.0 : 1.0);
+}
+
+void TfrmTimer::ToggleFullScreen()
+{
+    // Full screen is not built yet; the keys, the button, the menu item and the double click
+    // already lead here.
+}
+
+void TfrmTimer::ShowAboutWindow()
+{
+    // The about window is not built yet; the hidden menu item already leads here.
+}
