@@ -59,6 +59,7 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
     CreateControls();
     CreateMenus();
     CreateDialogs();
+    CreateEditorParts();
 }
 
 TfrmMain::~TfrmMain()
@@ -136,7 +137,7 @@ void TfrmMain::StartMode()
 {
     switch (CurrentMode) {
     case 1:
-        LessonList = ReadLessonList();
+        LessonList = LoadLessonList(DataDir);
         NextLessonStep();
         break;
     case 2:
@@ -245,9 +246,5 @@ void TfrmMain::mnuVarCalculatedClick(QAction *item)
         SetFontColor(fVariableField, TColor(item->data().toInt()));
 }
 
-// The road picture, the measure and the question panels come with their own parts of the window.
-void TfrmMain::boxRoadChange() {}
-
-void TfrmMain::boxMeasureChange() {}
-
+// The question panels come with their own part of the window.
 void TfrmMain::AddQuestionPanel(int) {}

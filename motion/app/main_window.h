@@ -1,4 +1,5 @@
 #pragma once
+#include "data_files.h"
 #include "param_value.h"
 #include "timer_queue.h"
 #include "window_timer.h"
@@ -9,16 +10,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ControlDrag;
 class PictureBox;
 class SpeedButton;
 class QAction;
 class QComboBox;
 class QDialog;
 class QFileDialog;
+class QImage;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPlainTextEdit;
 class QScrollArea;
 
@@ -57,9 +63,39 @@ public:
     void LoadUnits();
     void RenameTaskFiles();
 
-    // Road, measure and question panels.
+    // Road picture, distance scale and speed arrows (main_window_road.cpp).
     void boxRoadChange();
+    void boxVsChange();
+    void paintboxPaint();
+    void DrawSpeedArrows();
+
+    // Editor: objects on the road, the middle flag, the tabs and the wheel
+    // (main_window_editor.cpp); the handlers are bound in main_window_editor_parts.cpp.
+    void UnitMouseDown(PictureBox *palettePicture, QPoint pos);
+    // Binds UnitMouseDown to a palette picture as the palette is built.
+    void BindUnitMouseDown(PictureBox *palettePicture);
+    void imgUnit1MouseDown(PictureBox *unit, QPoint pos);
+    bool imgUnit1DragOver(PictureBox *unit, QWidget *target, QPoint pos);
+    void imgUnit1EndDrag(PictureBox *unit, QWidget *target);
+    bool FormMouseWheel(int delta, QPoint mousePos);
+    void tabUnitsClick();
+    void tabQuestionsClick();
+    void imgFlag2MouseDown(Qt::MouseButton button, int x);
+    void imgFlag2MouseMove(Qt::MouseButtons buttons, int x);
+    void imgFlag2MouseUp(Qt::MouseButton button);
+
+    // Properties panel and field editing (main_window_properties.cpp). A key handler returns
+    // true when it took the key.
+    void btnPlus1Click(SpeedButton *button);
+    void btnAcceptClick();
+    bool boxVKeyPress(QLineEdit *field, QKeyEvent *event);
+    bool boxSsKeyPress(QLineEdit *field, QKeyEvent *event);
+    void boxVChange(QLineEdit *field);
     void boxMeasureChange();
+    void boxTextEnter(QWidget *field);
+    void boxTextExit(QWidget *field);
+
+    // Question panels.
     void AddQuestionPanel(int number);
     void DestroyQuestionPanels();
 
@@ -78,6 +114,7 @@ public:
     std::unique_ptr<TTimerQueue> TimerQueue;
     QString DataDir;
     QString TasksDir;
+    std::vector<TRoad> Roads;
     TUnitRecs UnitRecs{};
     uint8_t CurrentMode = 0;
     QStringList LessonList;
@@ -112,6 +149,20 @@ public:
     SpeedButton *btnPlus2 = nullptr;
     SpeedButton *btnPlus3 = nullptr;
     QWidget *boxProperties = nullptr;
+    PictureBox *imgTop = nullptr;
+    PictureBox *imgBottom = nullptr;
+    QLabel *lblV1 = nullptr;
+    QLabel *lblT1 = nullptr;
+    QLabel *lblS1 = nullptr;
+    QLabel *lblN1 = nullptr;
+    QLineEdit *boxV = nullptr;
+    QLineEdit *boxT = nullptr;
+    QLineEdit *boxS = nullptr;
+    QLineEdit *boxN = nullptr;
+    SpeedButton *btnAccept = nullptr;
+    // The mouse inside the dragged object picture, or GrabX alone inside the middle flag.
+    int GrabX = 0;
+    int GrabY = 0;
 
     // Values of the task.
     QLineEdit *boxVs = nullptr;
@@ -178,12 +229,22 @@ private:
     void CreateControls();
     void CreateMenus();
     void CreateDialogs();
-    // The lines of the lesson file's section, each task file name, '=', subtitle.
-    QStringList ReadLessonList() const;
     // Opens mnuVariable on a value field.
     void popupVariableMenu(QLineEdit *field, const QPoint &at);
+    // The road, scale, editor and field handlers bound to their controls.
+    void CreateEditorParts();
+    void CreatePropertiesPanel();
+    // The road picture's bitmap, as wide as the road control, keeping what was drawn on it.
+    QImage RoadCanvas() const;
+    void DrawSpeedArrow(QPainter &painter, PictureBox *unit, int slot);
+    PictureBox *SlotPicture(int slot) const;
+    SpeedButton *PlusButton(int slot) const;
+    void MovePlusButton(PictureBox *unit);
+    void HidePropertiesPanel();
 
     QString fProgramDir;
     QStringList fArguments;
     QLineEdit *fVariableField = nullptr; // the field mnuVariable was opened on
+    ControlDrag *fUnitDrag = nullptr;
+    bool fFlagCursorSet = false; // the middle flag's drag cursor is on the override stack
 };

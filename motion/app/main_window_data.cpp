@@ -1,20 +1,23 @@
-// The data folder at start-up: road kinds, the palette of objects, hex-named task files, and
-// the lesson's lines.
+// The data folder at start-up: road kinds, the palette of objects and hex-named task files.
 #include "main_window.h"
 
-#include "ini_file.h"
+#include "hex_names.h"
 
-QStringList TfrmMain::ReadLessonList() const
+#include <QComboBox>
+
+void TfrmMain::LoadRoads()
 {
-    QStringList lines;
-    const IniFile lesson(DataDir + QStringLiteral("lesson.ini"));
-    for (const auto &[key, value] : lesson.sectionEntries(QStringLiteral("Lesson")))
-        lines << key + QLatin1Char('=') + value;
-    return lines;
+    Roads = ::LoadRoads(DataDir);
+    for (const TRoad &road : Roads)
+        boxRoad->addItem(road.Name);
 }
 
-void TfrmMain::LoadRoads() {}
+void TfrmMain::LoadUnits()
+{
+    const std::vector<TPaletteEntry> entries = ::LoadUnits(DataDir);
+}
 
-void TfrmMain::LoadUnits() {}
-
-void TfrmMain::RenameTaskFiles() {}
+void TfrmMain::RenameTaskFiles()
+{
+    ::RenameTaskFiles(TasksDir);
+}

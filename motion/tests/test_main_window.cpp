@@ -33,15 +33,16 @@ const QStringList kLessonTask =
 
 // A program folder with data/ and tasks/, and a window on it driven by a hand-ticked timer.
 struct Trainer {
-    explicit Trainer(const QStringList &arguments, int width = 1024, const QString &lesson = QString())
+    explicit Trainer(const QStringList &arguments, int width = 1024, const QString &lesson = QString(),
+                     const QString &roads = QString())
     {
         QDir(folder.path()).mkdir("data");
         QDir(folder.path()).mkdir("tasks");
-        if (!lesson.isNull()) {
-            QFile file(folder.filePath("data/lesson.ini"));
-            file.open(QIODevice::WriteOnly);
-            file.write(cp1251::encode(lesson));
-        }
+        writeData("lesson.ini", lesson);
+        writeData("roads.ini", roads);
+        QImage road(8, 160, QImage::Format_RGB32);
+        road.fill(Qt::gray);
+        road.save(folder.filePath("data/road.bmp"), "BMP");
         auto manual = std::make_unique<ManualWindowTimer>();
         timer = manual.get();
         window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', arguments);
@@ -49,6 +50,15 @@ struct Trainer {
         window->resize(width, 768);
         window->show();
         window->FormCreate();
+    }
+
+    void writeData(const QString &name, const QString &text)
+    {
+        if (text.isNull())
+            return;
+        QFile file(folder.filePath("data/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cp1251::encode(text));
     }
 
     // Ticks until the queue has run out.
@@ -102,6 +112,8 @@ private slots:
     void modeChangeWipesAndStartsTheMode();
     void lessonRestartReadsTheFileAgain();
     void editorShowsZerosCalculated();
+    void roadKindsInTheList();
+    void unreadableRoadPictureStopsStartUp();
     void closeDuringTitle();
     void modeChangeDuringCloseIsIgnored();
     void variableMenuOnlyInEditor();
@@ -244,6 +256,36 @@ void TestMainWindow::editorShowsZerosCalculated()
         QCOMPARE(stop->currentText(), QStringLiteral("(нет пункта)"));
     QVERIFY(!w.boxText->isReadOnly());
     QVERIFY(!w.boxS1->isReadOnly());
+}
+
+void TestMainWindow::roadKindsInTheList()
+{
+    Trainer trainer({"2"}, 1024, QString(),
+                    QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n[Река]\r\nimage=road.bmp\r\nimage_r=road.bmp\r\n"));
+    trainer.run();
+    QCOMPARE(trainer.window->boxRoad->count(), 2);
+    QCOMPARE(trainer.window->boxRoad->itemText(0), QStringLiteral("Дорога"));
+    QCOMPARE(trainer.window->boxRoad->itemText(1), QStringLiteral("Река"));
+    QCOMPARE(trainer.window->boxRoad->currentIndex(), 0);
+    QCOMPARE(int(trainer.window->Roads.size()), 2);
+}
+
+void TestMainWindow::unreadableRoadPictureStopsStartUp()
+{
+    Trainer trainer({"3"}, 1024, QString(),
+                    QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n[Река]\r\nimage=river.bmp\r\n"));
+    QCOMPARE(trainer.errors.size(), 1);
+    QVERIFY2(trainer.errors.first().contains("river.bmp"), qPrintable(trainer.errors.first()));
+    // Nothing was queued: no title animation and no mode.
+    QVERIFY(trainer.window->TimerQueue->isEmpty());
+    trainer.run();
+    QCOMPARE(int(trainer.window->CurrentMode), 0);
+    QCOMPARE(trainer.visibleControls(), sorted({"lblTitle", "btnClose"}));
+
+    QTest::mouseClick(trainer.window->btnClose, Qt::LeftButton);
+    trainer.run();
+    QVERIFY(!trainer.window->isVisible());
+    QCOMPARE(trainer.errors.size(), 1);
 }
 
 void TestMainWindow::closeDuringTitle()
