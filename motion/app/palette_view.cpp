@@ -1,0 +1,60 @@
+#include "palette_view.h"
+
+#include "palette_layout.h"
+#include "picture_box.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextDocument>
+
+namespace {
+
+// A display name from the data folder is shown as it is written, never as markup.
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<span style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</span>");
+}
+
+} // namespace
+
+std::vector<PictureBox *> BuildPalette(QScrollArea *boxUnits, const std::vector<TPaletteEntry> &entries)
+{
+    QWidget *content = boxUnits->widget();
+    if (!content) {
+        content = new QWidget;
+        boxUnits->setWidget(content);
+    }
+
+    std::vector<TPaletteItem> items;
+    items.reserve(entries.size());
+    for (const TPaletteEntry &entry : entries)
+        items.push_back({entry.RowBreak, entry.Picture.size()});
+    const TPaletteLayout layout = LayoutPalette(items);
+
+    std::vector<PictureBox *> pictures;
+    size_t place = 0;
+    for (const TPaletteEntry &entry : entries) {
+        if (entry.RowBreak)
+            continue;
+        auto *picture = new PictureBox(content);
+        picture->setPicture(entry.Picture);
+        picture->setTransparent(true);
+        picture->autoSize();
+        picture->hint = entry.DisplayName;
+        picture->setToolTip(plainToolTip(entry.DisplayName));
+        picture->helpKeyword = entry.FileName;
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->move(layout.Places[place++]);
+        picture->show();
+        pictures.push_back(picture);
+    }
+
+    auto *margin = new QLabel(content);
+    margin->setGeometry(layout.MarginLabel);
+    margin->show();
+
+    content->resize(layout.ContentSize);
+    return pictures;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "settings_records.h"
+
+#include <QImage>
+#include <QString>
+
+// Decodes a background picture, as JPEG and then as BMP whatever its name's extension.
+// Returns false and leaves picture as it was when neither works.
+bool loadBackgroundPicture(const QString &fileName, QImage &picture);
+
+// Decodes the pictures the two records name, each only when its record uses a picture; one
+// that cannot be read keeps the last picture loaded for it, silently.
+void LoadBackgrounds(const ClockSettings &clock, const LcdSettings &lcd, QImage &clockBackground,
+                     QImage &lcdBackground);

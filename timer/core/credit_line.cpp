@@ -1,0 +1,40 @@
+#include "credit_line.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+
+QString creditText()
+{
+    return QStringLiteral("Тикло — таймер для урока");
+}
+
+QRect creditLineRect(const QFont &font, QSize displaySize)
+{
+    const QFontMetrics metrics(font);
+    const int tw = metrics.horizontalAdvance(creditText());
+    const int th = metrics.height();
+    return QRect(QPoint(displaySize.width() - tw - 5, displaySize.height() - th - 2),
+                 QPoint(displaySize.width() - 1, displaySize.height() - 1));
+}
+
+TColor invertedColor(TColor bg)
+{
+    if (bg.isSystem()) {
+        // Inverting the bits of a system colour's index would name no colour at all.
+        const QColor c = bg.toQColor();
+        return TColor::fromRgb(255 - c.red(), 255 - c.green(), 255 - c.blue());
+    }
+    return TColor(bg.value ^ 0xFFFFFF);
+}
+
+void DrawCreditLine(QImage &bitmap, const QFont &font, TColor bg)
+{
+    if (bitmap.isNull())
+        return;
+    QPainter painter(&bitmap);
+    painter.setFont(font);
+    painter.setPen(invertedColor(bg).toQColor());
+    const QRect rect = creditLineRect(painter.font(), bitmap.size());
+    painter.drawText(rect.left(), rect.top() + painter.fontMetrics().ascent(), creditText());
+}

@@ -1,0 +1,41 @@
+#include "display_font.h"
+
+#include "lcd_display.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace {
+
+QString family()
+{
+    return QString::fromLatin1(kLcdFontFamily);
+}
+
+} // namespace
+
+int InstallDisplayFont(const QString &folder)
+{
+    if (QFontDatabase::families().contains(family(), Qt::CaseInsensitive))
+        return -1;
+    const int id = QFontDatabase::addApplicationFont(QDir(folder).filePath(QStringLiteral("cristal.ttf")));
+    if (id < 0)
+        return -1;
+    const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
+    if (loaded.isEmpty()) {
+        QFontDatabase::removeApplicationFont(id);
+        return -1;
+    }
+    QFont::insertSubstitution(family(), loaded.first());
+    return id;
+}
+
+void RemoveDisplayFont(int fontId)
+{
+    if (fontId < 0)
+        return;
+    QFont::removeSubstitutions(family());
+    QFontDatabase::removeApplicationFont(fontId);
+}

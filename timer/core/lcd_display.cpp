@@ -1,0 +1,61 @@
+#include "lcd_display.h"
+
+#include "clock_geometry.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+QFont lcdFont(int cellHeight)
+{
+    QFont font(QString::fromLatin1(kLcdFontFamily));
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    // Qt sizes a font by its em; the height asked for here is the whole character cell.
+    constexpr int reference = 1000;
+    font.setPixelSize(reference);
+    const QFontMetricsF metrics(font);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    const qreal pixels = cell > 0 ? cellHeight * reference / cell : cellHeight;
+    font.setPixelSize(static_cast<int>(std::clamp<qreal>(pixels, 1, 10000)));
+    return font;
+}
+
+LcdFit fitLcdFont(int width, int height)
+{
+    const QString sample = lcdSample();
+    int sampleWidth = 0;
+    const int cell = fitLcdHeight(
+        lcdStartHeight(width, height), width,
+        [&](int h) { return QFontMetrics(lcdFont(h)).horizontalAdvance(sample); }, &sampleWidth);
+    return {cell, sampleWidth};
+}
+
+void DrawLcd(QImage &bitmap, const LcdSettings &settings, const QImage &background, int32_t seconds)
+{
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    if (width <= 0 || height <= 0)
+        return;
+    QPainter painter(&bitmap);
+    if (settings.UseBitmap && !background.isNull())
+        painter.drawImage(QRect(0, 0, width, height), background);
+    else
+        painter.fillRect(QRect(0, 0, width, height), settings.Bg.toQColor());
+    if (settings.Font == settings.TransparentColor)
+        return;
+
+    const LcdFit fit = fitLcdFont(width, height);
+    const QFont font = lcdFont(fit.cellHeight);
+    painter.setFont(font);
+    painter.setPen(settings.Font.toQColor());
+    // Centred as the sample, whatever the real text's width, so the digits do not jump.
+    const int x = (width - fit.sampleWidth) / 2;
+    const int y = (height - fit.cellHeight) / 2;
+    painter.drawText(x, y + painter.fontMetrics().ascent(), lcdText(seconds));
+}
