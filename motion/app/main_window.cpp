@@ -59,7 +59,6 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
     CreateControls();
     CreateMenus();
     CreateDialogs();
-    CreateEditorParts();
 }
 
 TfrmMain::~TfrmMain()
@@ -246,5 +245,9 @@ void TfrmMain::mnuVarCalculatedClick(QAction *item)
         SetFontColor(fVariableField, TColor(item->data().toInt()));
 }
 
-// The question panels come with their own part of the window.
+// The road picture, the measure and the question panels come with their own parts of the window.
+void TfrmMain::boxRoadChange() {}
+
+void TfrmMain::boxMeasureChange() {}
+
 void TfrmMain::AddQuestionPanel(int) {}

@@ -1,7 +1,9 @@
 #include "timer_window.h"
 
+#include "display_font.h"
 #include "html_help.h"
 #include "paint_box.h"
+#include "program_paths.h"
 #include "radio_group.h"
 #include "settings_file.h"
 #include "spin_edit.h"
@@ -34,6 +36,7 @@ TfrmTimer::TfrmTimer(QWidget *parent)
     // Taken from the designed display, before the settings size the window, so the clock
     // digits keep their size whatever size the window has later.
     FFontBaseRadius = int16_t(DisplayDesignHeight / 2 - 10);
+    fAddedFontId = InstallDisplayFont(programFolder());
 
     FIniFile = std::make_unique<IniFile>(SettingsFilePath());
     FIniFile->load();
@@ -75,6 +78,11 @@ void TfrmTimer::createControls()
     pboxTimer = new TPaintBox(pnTimer);
     pboxTimer->setObjectName(QStringLiteral("pboxTimer"));
     pboxTimer->setStatusTip(QStringLiteral("Экран таймера"));
+    // The credit line's font: Arial, bold, 8 points at 96 dots per inch.
+    QFont displayFont(QStringLiteral("Arial"));
+    displayFont.setBold(true);
+    displayFont.setPixelSize(11);
+    pboxTimer->setFont(displayFont);
     pboxTimer->OnPaint = [this](QPainter &painter) { pboxTimerPaint(painter); };
     connect(pboxTimer, &TPaintBox::OnDblClick, this, &TfrmTimer::pboxTimerDblClick);
     connect(pboxTimer, &TPaintBox::OnContextPopup, this, &TfrmTimer::showPopup);
@@ -210,6 +218,8 @@ void TfrmTimer::FormDestroy()
     hide();
     if (FFullScreen)
         ToggleFullScreen();
+    RemoveDisplayFont(fAddedFontId);
+    fAddedFontId = -1;
     InitHtmlHelp(false);
     SaveSettings(true);
 }

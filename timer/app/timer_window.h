@@ -114,6 +114,8 @@ private:
 
     // Display.
     void pboxTimerPaint(QPainter &painter);
+    void DrawClockScreen(QImage &bitmap);
+    void DrawLcdScreen(QImage &bitmap);
     void LoadBackgrounds();
 
     // Settings file.
@@ -136,7 +138,7 @@ private:
     LcdSettings &FLcdSettings = fDisplay.lcd;
     SoundBlock fSounds;
     ActionSettings FActionSettings;
-    bool FFontAdded = false;
+    int fAddedFontId = -1;  // the display font this run installed, removed at shut-down
     bool FFullScreen = false;
     bool FPanelsHiding = true;
     QImage FBuffer;

@@ -1,5 +1,9 @@
 #include "timer_window.h"
 
+#include "background_pictures.h"
+#include "clock_face.h"
+#include "credit_line.h"
+#include "lcd_display.h"
 #include "paint_box.h"
 #include "radio_group.h"
 
@@ -12,23 +16,33 @@ void TfrmTimer::pboxTimerPaint(QPainter &painter)
         FBuffer = QImage(size, QImage::Format_RGB32);
     if (FBuffer.isNull())
         return;
-    // DRAWING CALL SITE: DrawClockScreen / DrawLcdScreen go here when they land.
-    const bool clock = rgTimerType->ItemIndex() == 0;
-    FBuffer.fill(clock ? FClockSettings.Bg.toQColor() : FLcdSettings.Bg.toQColor());
-    {
-        QPainter buffer(&FBuffer);
-        buffer.drawText(FBuffer.rect(), Qt::AlignCenter, QString::number(fCount.count()));
-    }
+    if (rgTimerType->ItemIndex() == 0)
+        DrawClockScreen(FBuffer);
+    else
+        DrawLcdScreen(FBuffer);
     painter.drawImage(0, 0, FBuffer);
+}
+
+void TfrmTimer::DrawClockScreen(QImage &bitmap)
+{
+    ClockGeometry geometry = kMainClockGeometry;
+    geometry.FontBaseRadius = FFontBaseRadius;
+    DrawClockFace(bitmap, FClockSettings, FClockBackground, fCount.count(), geometry);
+    DrawCreditLine(bitmap, pboxTimer->font(), FClockSettings.Bg);
+}
+
+void TfrmTimer::DrawLcdScreen(QImage &bitmap)
+{
+    DrawLcd(bitmap, FLcdSettings, FLcdBackground, fCount.count());
+    DrawCreditLine(bitmap, pboxTimer->font(), FLcdSettings.Bg);
 }
 
 QRect TfrmTimer::creditLineRect() const
 {
-    // DRAWING CALL SITE: the credit line's measured rectangle.
-    return {};
+    return ::creditLineRect(pboxTimer->font(), pboxTimer->size());
 }
 
 void TfrmTimer::LoadBackgrounds()
 {
-    // DRAWING CALL SITE: the background pictures.
+    ::LoadBackgrounds(FClockSettings, FLcdSettings, FClockBackground, FLcdBackground);
 }

@@ -1,0 +1,223 @@
+#include "paint_box.h"
+#include "radio_group.h"
+#include "spin_edit.h"
+#include "timer_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestTimerWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> fConfig;
+
+    QString iniPath() const { return fConfig->filePath(QStringLiteral("Vendrik/Horvanta/test_timer_window.ini")); }
+
+    void writeIni(const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(iniPath()).path());
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        fConfig = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", fConfig->path().toUtf8());
+    }
+
+    void firstStart()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry().topLeft(), QPoint(379, 137));
+        QCOMPARE(window.size(), QSize(500, 400));
+        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Хронейка 0.1"));
+        QCOMPARE(window.rgCountType->ItemIndex(), 0);
+        QCOMPARE(window.rgTimerType->ItemIndex(), 0);
+        QCOMPARE(window.csedSecs->value(), 0);
+        QCOMPARE(window.csedMins->value(), 0);
+        QCOMPARE(window.tbarDelay->value(), 0);
+        QCOMPARE(window.count().state(), TTimerCount::State::AtStart);
+        QCOMPARE(window.windowOpacity(), 1.0);
+        QVERIFY(window.csedSecs->hasFocus());
+    }
+
+    void storedDownCountShowsItsSetTime()
+    {
+        writeIni("[Global options]\r\nType_Count=1\r\nType_Timer=1\r\nTime_Mins=2\r\nTime_Secs=5\r\n"
+                 "Time_Delay=3000\r\n");
+        TfrmTimer window;
+        QCOMPARE(window.count().count(), 125);
+        QCOMPARE(window.count().state(), TTimerCount::State::AtStart);
+        QCOMPARE(window.rgTimerType->ItemIndex(), 1);
+        QCOMPARE(window.tbarDelay->value(), 3000);
+        QCOMPARE(window.count().delay(), 3000);
+    }
+
+    void boundsSurviveARun()
+    {
+        writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
+        {
+            TfrmTimer window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.frameGeometry().topLeft(), QPoint(100, 60));
+            QCOMPARE(window.size(), QSize(620 - TfrmTimer::FrameWidth, 480 - TfrmTimer::FrameHeight));
+            window.close();
+        }
+        const QByteArray saved = readIni();
+        for (const char *key : {"Left=100", "Top=60", "Width=620", "Height=480"})
+            QVERIFY2(saved.contains(key), saved);
+    }
+
+    void boundsOffEveryScreenComeBack()
+    {
+        writeIni("[Global options]\r\nLeft=-9000\r\nTop=-9000\r\n");
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.screen()->availableGeometry().intersects(window.frameGeometry()));
+    }
+
+    void shutDownWritesGlobalOptionsOnly()
+    {
+        {
+            TfrmTimer window;
+            window.show();
+            window.csedSecs->setValue(7);
+            window.rgCountType->setItemIndex(1);
+            window.close();
+        }
+        const QByteArray saved = readIni();
+        QVERIFY2(saved.startsWith("[Global options]"), saved);
+        QVERIFY2(saved.contains("Type_Count=1"), saved);
+        QVERIFY2(saved.contains("Time_Secs=7"), saved);
+        QCOMPARE(saved.count('['), 1);
+    }
+
+    void maximisedWindowWritesNoBounds()
+    {
+        writeIni("[Global options]\r\nWindow State=2\r\n");
+        {
+            TfrmTimer window;
+            QVERIFY(window.windowState() & Qt::WindowMaximized);
+            window.show();
+            window.close();
+        }
+        const QByteArray saved = readIni();
+        QVERIFY2(saved.contains("Window State=2"), saved);
+        QVERIFY2(!saved.contains("Left="), saved);
+    }
+
+    void popupItemsClickTheButtons()
+    {
+        TfrmTimer window;
+        window.csedSecs->setValue(5);
+        window.mnTimerPopup_CountRev->trigger();
+        QCOMPARE(window.rgCountType->ItemIndex(), 1);
+        QCOMPARE(window.count().count(), 5);
+        window.mnTimerPopup_TimerLCD->trigger();
+        QCOMPARE(window.rgTimerType->ItemIndex(), 1);
+
+        window.mnTimerPopup_Start->trigger();
+        QCOMPARE(window.count().state(), TTimerCount::State::Counting);
+        // While counting the count type is locked; the display type is not.
+        QVERIFY(!window.mn_CountType->menuAction()->isEnabled());
+        QVERIFY(!window.rgCountType->isEnabled());
+        QVERIFY(window.rgTimerType->isEnabled());
+        QVERIFY(window.tbarDelay->isEnabled());
+
+        window.mnTimerPopup_Freeze->trigger();
+        QCOMPARE(window.count().state(), TTimerCount::State::AtStart);  // frozen before a tick
+        QVERIFY(window.mn_CountType->menuAction()->isEnabled());
+        window.mnTimerPopup_Reset->trigger();
+        QCOMPARE(window.csedSecs->value(), 0);
+        QCOMPARE(window.count().count(), 0);
+    }
+
+    void popupFollowsTheRadioGroups()
+    {
+        TfrmTimer window;
+        window.rgCountType->setItemIndex(1);
+        window.rgTimerType->setItemIndex(1);
+        window.mnTimerPopupPopup(window.pboxTimer->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(window.mnTimerPopup_CountRev->isChecked());
+        QVERIFY(!window.mnTimerPopup_CountDir->isChecked());
+        QVERIFY(window.mnTimerPopup_TimerLCD->isChecked());
+    }
+
+    void hiddenItemOnlyOverTheCreditLine()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect credit = window.creditLineRect();
+        QVERIFY(!credit.isEmpty());
+        auto popupAt = [&](QPoint onDisplay) {
+            window.mnTimerPopupPopup(window.pboxTimer->mapToGlobal(onDisplay));
+            return window.mnTimerPopup->actions().last()->text();
+        };
+        const QString oops = QStringLiteral("Опа-на!");
+        QCOMPARE(popupAt(credit.topLeft()), oops);
+        QCOMPARE(popupAt(credit.topLeft()), oops);
+        const auto oopsItems = [&] {
+            const QList<QAction *> items = window.mnTimerPopup->actions();
+            return std::count_if(items.begin(), items.end(),
+                                 [&](QAction *item) { return item->text() == oops; });
+        };
+        QCOMPARE(oopsItems(), 1);  // opening twice over the line adds it once
+        QVERIFY(popupAt(credit.bottomRight() + QPoint(1, 0)) != oops);  // right edge is outside
+        QVERIFY(popupAt(credit.topLeft() - QPoint(1, 0)) != oops);
+        QCOMPARE(popupAt(credit.bottomRight()), oops);
+        QVERIFY(popupAt(QPoint(5, 5)) != oops);
+        QCOMPARE(oopsItems(), 0);
+    }
+
+    void endOfCountStartsTheProgramAndCloses()
+    {
+        QTemporaryDir programDir;
+        const QString script = programDir.filePath(QStringLiteral("alarm.sh"));
+        {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > ran.tmp\n"
+                       "mv ran.tmp ran.txt\n");
+            file.close();
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        }
+        writeIni("[Global options]\r\nTime_Secs=1\r\n[Actions]\r\nRunProgram=1\r\nProgramName="
+                 + script.toUtf8() + "\r\nParameters=one \"two words\"\r\nCloseTimer=1\r\n");
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(window.csedSecs, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 3000);
+        QCOMPARE(window.count().count(), 1);
+
+        QFile ran(programDir.filePath(QStringLiteral("ran.txt")));
+        QTRY_VERIFY_WITH_TIMEOUT(ran.exists(), 3000);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(ran.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, (QStringList{QDir(programDir.path()).canonicalPath(), "one", "two words"}));
+        // Closing went through the shut-down, which saves.
+        QVERIFY(readIni().contains("Window State=0"));
+    }
+};
+
+QTEST_MAIN(TestTimerWindow)
+#include "test_timer_window.moc"
