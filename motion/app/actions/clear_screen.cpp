@@ -1,6 +1,7 @@
 #include "actions/clear_screen.h"
 
 #include "actions/wipe_overlay.h"
+#include "control_lists.h"
 
 #include <stdexcept>
 
@@ -64,7 +65,9 @@ void TClearScreen::hideModeControls()
 {
     if (!fWindow)
         return;
+    QList<QWidget *> controls;
+    controls.reserve(qsizetype(ModeControls.size()));
     for (const char *name : ModeControls)
-        if (QWidget *control = fWindow->findChild<QWidget *>(QLatin1String(name)))
-            control->hide();
+        controls << fWindow->findChild<QWidget *>(QLatin1String(name));
+    HideControls(controls);
 }

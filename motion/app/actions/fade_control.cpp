@@ -3,7 +3,6 @@
 #include "font_color.h"
 
 #include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -38,6 +37,6 @@ TColor TFadeControl::ColorAt(int32_t k) const
 void TFadeControl::Step(int32_t k)
 {
     QWidget *control = Control.data();
-    if (qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control))
+    if (qobject_cast<QPlainTextEdit *>(control))
         SetFontColor(control, ColorAt(k));
 }
