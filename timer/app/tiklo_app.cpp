@@ -1,5 +1,6 @@
 #include "tiklo_app.h"
 
+#include "font_substitutes.h"
 #include "timer_window.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ public:
 
     static void showError(const QString &message)
     {
-        QMessageBox::critical(nullptr, applicationDisplayName(), message);
+        QMessageBox::critical(nullptr, applicationName(), message);
     }
 };
 
@@ -37,7 +38,9 @@ public:
 int runTiklo(int argc, char **argv)
 {
     TimerApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Хронейка"));
+    // The application's title; as display name Qt would add it to every window title.
+    QApplication::setApplicationName(QStringLiteral("Хронейка"));
+    installFontSubstitutes();
     try {
         TfrmTimer frmTimer;
         frmTimer.show();
