@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +110,7 @@ private slots:
     void startUpShowsTitleOnly();
     void flagsAfterTitle_data();
     void flagsAfterTitle();
+    void emptyLessonShowsDoneWindowThenSolving();
     void lessonTaskShowsItsSubtitle();
     void modeChangeWipesAndStartsTheMode();
     void lessonRestartReadsTheFileAgain();
@@ -186,6 +189,28 @@ void TestMainWindow::flagsAfterTitle()
     QCOMPARE(w.lblSu->x(), 534);
     QCOMPARE(w.btnClose->x(), width - 23);
     QCOMPARE(w.lblTitle->width(), width);
+}
+
+void TestMainWindow::emptyLessonShowsDoneWindowThenSolving()
+{
+    Trainer trainer({"1"}, 1024, QStringLiteral("[Lesson]\r\n"));
+    QDialog done(trainer.window.get());
+    trainer.window->frmDone = &done;
+    QSignalSpy closed(&done, &QDialog::finished);
+    int modeWhileOpen = -1;
+    bool queueIdleWhileOpen = false;
+    QTimer::singleShot(0, &done, [&] {
+        modeWhileOpen = trainer.window->CurrentMode;
+        queueIdleWhileOpen = trainer.window->TimerQueue->isEmpty() && !trainer.timer->enabled();
+        done.accept();
+    });
+    trainer.run();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(modeWhileOpen, 1);
+    QVERIFY(queueIdleWhileOpen);
+    QCOMPARE(int(trainer.window->CurrentMode), 2);
+    QCOMPARE(trainer.visibleControls(), sorted(kSolving));
+    QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Решение задач"));
 }
 
 void TestMainWindow::lessonTaskShowsItsSubtitle()
