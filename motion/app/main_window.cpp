@@ -12,6 +12,7 @@
 #include "program_paths.h"
 #include "speed_button.h"
 #include "tcolor.h"
+#include "value_field.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSignalBlocker>
 
 #include <exception>
 
@@ -98,8 +98,8 @@ void TfrmMain::FormCreate()
     dlgSave->setDirectory(TasksDir);
     dlgOpen->setDirectory(TasksDir);
 
-    mnuVarGiven->setData(Colors::clWindowText.value);
-    mnuVarCalculated->setData(kWindowColour);
+    mnuVarGiven->setData(kGivenColour.value);
+    mnuVarCalculated->setData(kCalculatedColour.value);
 
     TimerQueue->Add(std::make_unique<TGrowTitle>(lblTitle));
     TimerQueue->Add(std::make_unique<TCallback>([this] { AfterTitle(); }));
@@ -176,11 +176,8 @@ void TfrmMain::StartEditor()
                   lblVu, lblTu, lblSu, lblSu1, lblSu2, Label1, Label2, Label3, boxMeasure, btnStart,
                   imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
     SetEditable({boxText, boxSs, boxS1, boxS2}, true);
-    for (QLineEdit *field : {boxS1, boxS2, boxSs, boxVs, boxTs}) {
-        const QSignalBlocker quiet(field);
-        field->setText(QStringLiteral("0"));
-        SetFontColor(field, TColor(kWindowColour));
-    }
+    for (QLineEdit *field : {boxS1, boxS2, boxSs, boxVs, boxTs})
+        ShowValue(field, TParamValue{});
     boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
     boxRoadChange();
     for (QComboBox *stop : {boxStop1, boxStop2, boxStop3})
@@ -235,7 +232,7 @@ void TfrmMain::mnuVariablePopup()
     const bool editor = CurrentMode == 3;
     mnuVarGiven->setVisible(editor);
     mnuVarCalculated->setVisible(editor);
-    const bool given = fVariableField && FontColor(fVariableField) == Colors::clWindowText;
+    const bool given = fVariableField && FontColor(fVariableField) == kGivenColour;
     (given ? mnuVarGiven : mnuVarCalculated)->setChecked(true);
 }
 

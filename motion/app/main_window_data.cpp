@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "hex_names.h"
+#include "palette_view.h"
 
 #include <QComboBox>
 
@@ -14,7 +15,8 @@ void TfrmMain::LoadRoads()
 
 void TfrmMain::LoadUnits()
 {
-    const std::vector<TPaletteEntry> entries = ::LoadUnits(DataDir);
+    for (PictureBox *picture : BuildPalette(boxUnits, ::LoadUnits(DataDir)))
+        BindUnitMouseDown(picture);
 }
 
 void TfrmMain::RenameTaskFiles()

@@ -6,6 +6,7 @@
 #include "actions/show_subtitle.h"
 #include "actions/wipe_overlay.h"
 
+#include "main_window.h"
 #include "timer_queue.h"
 #include "window_timer.h"
 
@@ -78,6 +79,7 @@ private slots:
     void clearScreenTakesTheAreaWhenMade();
     void clearScreenPaintsBandsOverTheWindow();
     void clearScreenLastStepHidesModeControls();
+    void clearScreenHidesEveryModeControlOfTheMainWindow();
     void clearScreenClearedMidwayLeavesNoLayer();
     void clearScreenHoldsAtMostEightRects();
     void closeWindowSlidesDownAndCloses();
@@ -257,6 +259,25 @@ void TestActionsScreen::clearScreenLastStepHidesModeControls()
     QVERIFY(!close->isHidden());
     // The layer went with the action: the window paints over the area again.
     QVERIFY(window.findChildren<WipeOverlay *>().isEmpty());
+}
+
+void TestActionsScreen::clearScreenHidesEveryModeControlOfTheMainWindow()
+{
+    TfrmMain window(std::make_unique<ManualWindowTimer>());
+    window.resize(1024, 768);
+    QList<QWidget *> controls;
+    for (const char *name : TClearScreen::ModeControls) {
+        QWidget *control = window.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control, name);
+        control->show();
+        controls << control;
+    }
+    QueueFixture f;
+    f.queue.Add(std::make_unique<TClearScreen>(&window, window.lblTitle, std::function<void()>{}));
+    f.ticks(30);
+    for (QWidget *control : controls)
+        QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
+    QVERIFY(!window.lblTitle->isHidden());
 }
 
 void TestActionsScreen::clearScreenClearedMidwayLeavesNoLayer()
