@@ -15,8 +15,7 @@ void TfrmMain::LoadRoads()
 
 void TfrmMain::LoadUnits()
 {
-    for (PictureBox *picture : BuildPalette(boxUnits, ::LoadUnits(DataDir)))
-        BindUnitMouseDown(picture);
+    BuildPalette(boxUnits, ::LoadUnits(DataDir));
 }
 
 void TfrmMain::RenameTaskFiles()
