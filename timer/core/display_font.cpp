@@ -18,7 +18,13 @@ QString family()
 
 int InstallDisplayFont(const QString &folder)
 {
-    if (QFontDatabase::families().contains(family(), Qt::CaseInsensitive))
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(family(), Qt::CaseInsensitive))
+        return -1;
+    for (const QString &substitute : QFont::substitutes(family()))
+        if (families.contains(substitute, Qt::CaseInsensitive))
+            return -1;
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
         return -1;
     const int id = QFontDatabase::addApplicationFont(QDir(folder).filePath(QStringLiteral("cristal.ttf")));
     if (id < 0)
