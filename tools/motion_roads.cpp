@@ -139,7 +139,7 @@ QImage roadPicture()
     for (int top : {38, 124}) {
         p.fillRect(QRect(0, top, tileWidth, 6), QColor(196, 194, 184));
         p.fillRect(QRect(0, top + (top == 38 ? 5 : 0), tileWidth, 1), QColor(150, 148, 140));
-        for (int x = 0; x < tileWidth; x += 32)
+        for (int x = 16; x < tileWidth; x += 32)
             p.fillRect(QRect(x, top, 1, 6), QColor(150, 148, 140));
     }
     // Edge lines and the dashed middle line.
