@@ -1,0 +1,108 @@
+#include "background_pictures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage solid(QColor colour, int width = 6, int height = 4)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+class TestBackgroundPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void readsWhateverTheName_data();
+    void readsWhateverTheName();
+    void unreadableKeepsTheLastPicture_data();
+    void unreadableKeepsTheLastPicture();
+    void onlyRecordsThatUseAPictureAreLoaded();
+
+private:
+    QTemporaryDir fFolder;
+    QString path(const QString &name) const { return fFolder.filePath(name); }
+};
+
+void TestBackgroundPictures::init()
+{
+    QVERIFY(fFolder.isValid());
+}
+
+void TestBackgroundPictures::readsWhateverTheName_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("jpeg") << "jpeg" << "sky.jpg";
+    QTest::addRow("jpeg named .bmp") << "jpeg" << "sky.bmp";
+    QTest::addRow("bmp") << "bmp" << "sky.bmp";
+    QTest::addRow("bmp named .jpg") << "bmp" << "sky.jpg";
+    QTest::addRow("cyrillic name") << "bmp" << "небо.bmp";
+}
+
+void TestBackgroundPictures::readsWhateverTheName()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, name);
+    QVERIFY(solid(QColor(0, 0, 255), 16, 8).save(path(name), qPrintable(format)));
+    QImage picture = solid(Qt::red);
+    QVERIFY(loadBackgroundPicture(path(name), picture));
+    QCOMPARE(picture.size(), QSize(16, 8));
+    QVERIFY(qBlue(picture.pixel(3, 3)) > 200);
+    QVERIFY(qRed(picture.pixel(3, 3)) < 50);
+}
+
+void TestBackgroundPictures::unreadableKeepsTheLastPicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("create");
+    QTest::addRow("missing file") << QByteArray() << false;
+    QTest::addRow("empty file") << QByteArray() << true;
+    QTest::addRow("garbage") << QByteArray("this is no picture\x01\x02\x03", 21) << true;
+    QTest::addRow("cut jpeg header") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) << true;
+    QTest::addRow("cut bmp header") << QByteArray("BM\x36\x00\x00\x00", 6) << true;
+}
+
+void TestBackgroundPictures::unreadableKeepsTheLastPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, create);
+    if (create) {
+        QFile file(path(QStringLiteral("bad.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QImage before = solid(Qt::red);
+    QImage picture = before;
+    QVERIFY(!loadBackgroundPicture(path(QStringLiteral("bad.jpg")), picture));
+    QCOMPARE(picture, before);
+    QVERIFY(!loadBackgroundPicture(QString(), picture));
+    QCOMPARE(picture, before);
+}
+
+void TestBackgroundPictures::onlyRecordsThatUseAPictureAreLoaded()
+{
+    QVERIFY(solid(Qt::green).save(path(QStringLiteral("green.bmp")), "bmp"));
+    ClockSettings clock;
+    LcdSettings lcd;
+    setText(clock.BgBictureFile, path(QStringLiteral("green.bmp")));
+    setText(lcd.BgBictureFile, path(QStringLiteral("green.bmp")));
+    clock.UseBitmap = false;
+    lcd.UseBitmap = true;
+    const QImage old = solid(Qt::red, 2, 2);
+    QImage clockPicture = old;
+    QImage lcdPicture = old;
+    LoadBackgrounds(clock, lcd, clockPicture, lcdPicture);
+    QCOMPARE(clockPicture, old);
+    QCOMPARE(lcdPicture.size(), QSize(6, 4));
+    QCOMPARE(lcdPicture.pixel(0, 0), QColor(Qt::green).rgb());
+}
+
+QTEST_GUILESS_MAIN(TestBackgroundPictures)
+#include "test_background_pictures.moc"
