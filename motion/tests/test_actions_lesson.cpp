@@ -73,11 +73,13 @@ struct LessonPanel {
     int width(const QString &text) const { return QFontMetrics(imgLesson->canvas.font).horizontalAdvance(text); }
 };
 
-bool anyPixelOf(const QImage &image, QRect area, QColor colour)
+// Whether anything but the background colour was painted in the area.
+bool inkIn(const QImage &image, QRect area)
 {
+    const QColor background(221, 221, 176);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == colour)
+            if (image.pixelColor(x, y) != background)
                 return true;
     return false;
 }
@@ -175,14 +177,15 @@ void TestActionsLesson::drawTextWritesAndMovesThePen()
     f.ticks(1); // "Пе"
     QCOMPARE(lesson.imgPen->pos(), QPoint(6 + lesson.width(QStringLiteral("Пе")), top + lh));
     const QImage first = lesson.imgLesson->picture();
-    QVERIFY(anyPixelOf(first, QRect(6, top, lesson.width(QStringLiteral("Пе")), lh), Qt::black));
-    QVERIFY(!anyPixelOf(first, QRect(6 + lesson.width(QStringLiteral("Пе")), 0, 200, 40), Qt::black));
+    QVERIFY(inkIn(first, QRect(6, top, lesson.width(QStringLiteral("Пе")), lh)));
+    QVERIFY(!inkIn(first, QRect(6 + lesson.width(QStringLiteral("Пе")), 0, 200, 40)));
+    QVERIFY(!inkIn(first, QRect(0, top + lh, 455, 100)));
 
     // "ше", "хо", "д" with the line break, "ид", "ёт"; then the action has ended itself.
     QCOMPARE(f.ticksToEnd(20), 5);
     QCOMPARE(lesson.imgPen->pos(),
              QPoint(6 + lesson.width(QStringLiteral("ид")) + lesson.width(QStringLiteral("ёт")), top + 2 * lh));
-    QVERIFY(anyPixelOf(lesson.imgLesson->picture(), QRect(6, top + lh, 20, lh), Qt::black));
+    QVERIFY(inkIn(lesson.imgLesson->picture(), QRect(6, top + lh, 20, lh)));
     QVERIFY(!f.timer.enabled());
 }
 
