@@ -24,6 +24,18 @@ QList<QRect> screenAreas()
     return areas;
 }
 
+// A client size from the file, held between the design size and the size of all screens
+// together, so a hand-edited size can neither squeeze the controls nor ask for a display
+// bitmap no screen could show.
+QSize clientSize(QSize stored, QSize design)
+{
+    QRect desktop;
+    for (const QScreen *screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    const QSize largest = desktop.size().expandedTo(design);
+    return stored.expandedTo(design).boundedTo(largest);
+}
+
 } // namespace
 
 void TfrmTimer::LoadSettings()
@@ -42,8 +54,8 @@ void TfrmTimer::LoadSettings()
     // area, so a save writes back what was read whatever frame the desktop draws.
     const QRect bounds = BoundsOnScreen(stored.bounds, screenAreas());
     move(bounds.topLeft());
-    resize(std::max(bounds.width() - FrameWidth, DesignClientWidth),
-           std::max(bounds.height() - FrameHeight, DesignClientHeight));
+    resize(clientSize(QSize(bounds.width() - FrameWidth, bounds.height() - FrameHeight),
+                      QSize(DesignClientWidth, DesignClientHeight)));
     if (stored.windowState == StateMinimised)
         setWindowState(Qt::WindowMinimized);
     else if (stored.windowState == StateMaximised)

@@ -94,6 +94,30 @@ private slots:
         QVERIFY(window.screen()->availableGeometry().intersects(window.frameGeometry()));
     }
 
+    void sizesAreHeldToTheDesignAndTheScreens_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("designSize");
+        QTest::newRow("too small") << QByteArray("Width=20\r\nHeight=-5\r\n") << true;
+        QTest::newRow("huge") << QByteArray("Width=2000000000\r\nHeight=0x7FFFFFFF\r\n") << false;
+    }
+
+    void sizesAreHeldToTheDesignAndTheScreens()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(bool, designSize);
+        writeIni("[Global options]\r\nLeft=0\r\nTop=0\r\n" + keys);
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (designSize) {
+            QCOMPARE(window.size(), QSize(TfrmTimer::DesignClientWidth, TfrmTimer::DesignClientHeight));
+        } else {
+            const QSize screen = window.screen()->geometry().size();
+            QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+        }
+    }
+
     void shutDownWritesGlobalOptionsOnly()
     {
         {
