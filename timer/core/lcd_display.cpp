@@ -2,6 +2,7 @@
 
 #include "clock_geometry.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,12 +29,26 @@ QFont lcdFont(int cellHeight)
 
 LcdFit fitLcdFont(int width, int height)
 {
+    // At full screen the fit measures the sample at some 70 heights, which costs more than the
+    // drawing; its result changes only with the size and the font the family resolves to.
+    struct LastFit {
+        int width = -1;
+        int height = -1;
+        QString family;
+        LcdFit fit{};
+    };
+    static thread_local LastFit last;
+    const QString family = QFontInfo(lcdFont(100)).family();
+    if (last.width == width && last.height == height && last.family == family)
+        return last.fit;
+
     const QString sample = lcdSample();
     int sampleWidth = 0;
     const int cell = fitLcdHeight(
         lcdStartHeight(width, height), width,
         [&](int h) { return QFontMetrics(lcdFont(h)).horizontalAdvance(sample); }, &sampleWidth);
-    return {cell, sampleWidth};
+    last = {width, height, family, {cell, sampleWidth}};
+    return last.fit;
 }
 
 void DrawLcd(QImage &bitmap, const LcdSettings &settings, const QImage &background, int32_t seconds)
