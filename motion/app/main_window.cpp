@@ -69,6 +69,8 @@ TfrmMain::~TfrmMain()
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!lblTitle)
+        return; // not built yet
     // The title strips run across the whole width and the close button keeps to the top right.
     lblTitle->resize(width(), lblTitle->height());
     lblSubtitle->resize(width(), lblSubtitle->height());

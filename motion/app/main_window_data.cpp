@@ -15,7 +15,8 @@ void TfrmMain::LoadRoads()
 
 void TfrmMain::LoadUnits()
 {
-    BuildPalette(boxUnits, ::LoadUnits(DataDir));
+    for (PictureBox *picture : BuildPalette(boxUnits, ::LoadUnits(DataDir)))
+        BindUnitMouseDown(picture);
 }
 
 void TfrmMain::RenameTaskFiles()

@@ -1,0 +1,184 @@
+// The editor's scene: objects taken from the palette and dragged along the road, the middle
+// flag, the tabs between palette and questions, and the mouse wheel over these boxes.
+#include "main_window.h"
+
+#include "control_drag.h"
+#include "control_lists.h"
+#include "editor_rules.h"
+#include "font_color.h"
+#include "number_format.h"
+#include "object_properties.h"
+#include "picture_box.h"
+#include "speed_button.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+PictureBox *TfrmMain::SlotPicture(int slot) const
+{
+    return findChild<PictureBox *>(QStringLiteral("imgUnit") + NumToStr(slot), Qt::FindDirectChildrenOnly);
+}
+
+SpeedButton *TfrmMain::PlusButton(int slot) const
+{
+    return findChild<SpeedButton *>(QStringLiteral("btnPlus") + NumToStr(slot), Qt::FindDirectChildrenOnly);
+}
+
+void TfrmMain::MovePlusButton(PictureBox *unit)
+{
+    SpeedButton *plus = PlusButton(unit->tag);
+    if (!plus)
+        return;
+    const TPlusButtonPlace place = PlusButtonPlace(unit->geometry(), plus->size(), unit->helpContext);
+    plus->move(place.topLeft);
+    plus->setText(place.caption);
+}
+
+void TfrmMain::UnitMouseDown(PictureBox *palettePicture, QPoint pos)
+{
+    int slot = 0;
+    for (int i = 1; i <= 3 && slot == 0; ++i)
+        if (SlotPicture(i)->isHidden())
+            slot = i;
+    if (slot == 0)
+        return;
+    GrabX = pos.x();
+    GrabY = pos.y();
+    boxProperties->hide();
+    UnitRecs[slot - 1] = TUnitRec{};
+    UnitRecs[slot - 1].Direction = 1;
+
+    PictureBox *unit = SlotPicture(slot);
+    const QPoint at = palettePicture->mapTo(this, pos);
+    unit->setGeometry(at.x() - GrabX, at.y() - GrabY, palettePicture->width(), palettePicture->height());
+    unit->hint = palettePicture->hint;
+    unit->setToolTip(unit->hint);
+    unit->helpKeyword = palettePicture->helpKeyword;
+    unit->setPicture(QImage());
+    unit->setPicture(palettePicture->picture());
+    unit->helpContext = 1;
+    unit->show();
+    fUnitDrag->begin(unit, Qt::SizeAllCursor);
+
+    SpeedButton *plus = PlusButton(slot);
+    SetFontColor(plus, PlusButtonColours::Incomplete);
+    plus->setText(QStringLiteral("»"));
+    plus->move(unit->x() + unit->width() - plus->width(), unit->y() + unit->height());
+    plus->show();
+}
+
+void TfrmMain::imgUnit1MouseDown(PictureBox *unit, QPoint pos)
+{
+    if (CurrentMode != 3)
+        return;
+    GrabX = pos.x();
+    GrabY = pos.y();
+    boxProperties->hide();
+    fUnitDrag->begin(unit, Qt::SizeAllCursor);
+}
+
+bool TfrmMain::imgUnit1DragOver(PictureBox *unit, QWidget *target, QPoint pos)
+{
+    const QPoint m = target == this ? pos : target->mapTo(this, pos);
+    unit->move(m.x() - GrabX, m.y() - GrabY);
+    const bool accept = PointInControl(m.x(), m.y(), imgRoad);
+    if (accept && ShouldTurn(unit->helpContext, m.x(), imgRoad->width())) {
+        // The key colour is taken anew from the turned picture, as the transparency is
+        // switched off for the mirroring and on again after it.
+        unit->setPicture(unit->picture().mirrored(true, false));
+        unit->helpContext = -unit->helpContext;
+    }
+    MovePlusButton(unit);
+    return accept;
+}
+
+void TfrmMain::imgUnit1EndDrag(PictureBox *unit, QWidget *target)
+{
+    const int slot = unit->tag;
+    if (slot < 1 || slot > 3)
+        return;
+    if (target) {
+        TUnitRec &rec = UnitRecs[slot - 1];
+        rec.Left = unit->x();
+        rec.Top = unit->y();
+        rec.Direction = unit->helpContext;
+        return;
+    }
+    unit->hide();
+    if (SpeedButton *plus = PlusButton(slot))
+        plus->hide();
+}
+
+bool TfrmMain::FormMouseWheel(int delta, QPoint mousePos)
+{
+    if (boxRoad->view()->isVisible())
+        return false;
+    const int d = WheelScrollAmount(delta);
+    bool handled = false;
+    for (QScrollArea *box : {boxUnits, boxQuestions}) {
+        if (box->isHidden() || !PointInControl(mousePos.x(), mousePos.y(), box))
+            continue;
+        QScrollBar *bar = box->verticalScrollBar();
+        bar->setValue(bar->value() - d);
+        handled = true;
+    }
+    return handled;
+}
+
+void TfrmMain::tabUnitsClick()
+{
+    boxQuestions->hide();
+    boxUnits->show();
+}
+
+void TfrmMain::tabQuestionsClick()
+{
+    boxUnits->hide();
+    boxQuestions->show();
+}
+
+void TfrmMain::imgFlag2MouseDown(Qt::MouseButton button, int x)
+{
+    if (CurrentMode != 3 || button != Qt::LeftButton)
+        return;
+    GrabX = x;
+    // The override cursors stack; a lost mouse-up must not leave one more on the stack.
+    if (fFlagCursorSet)
+        QApplication::changeOverrideCursor(Qt::SplitHCursor);
+    else
+        QApplication::setOverrideCursor(Qt::SplitHCursor);
+    fFlagCursorSet = true;
+}
+
+void TfrmMain::imgFlag2MouseMove(Qt::MouseButtons buttons, int x)
+{
+    if (CurrentMode != 3 || !(buttons & Qt::LeftButton))
+        return;
+    const int left = int(std::clamp<int64_t>(int64_t(imgFlag2->x()) + x - GrabX, INT32_MIN, INT32_MAX));
+    if (!MiddleFlagMoveAllowed(left, imgFlag1->x(), imgFlag3->x()))
+        return;
+    imgFlag2->move(left, imgFlag2->y());
+    boxStop2->move(left + 12, boxStop2->y());
+    lblStop2->move(boxStop2->x(), lblStop2->y());
+    const double total = ParseNumber(boxSs->text());
+    if (const auto parts = PartDistances(total, imgFlag1->x(), imgFlag2->x(), imgFlag3->x())) {
+        boxS1->setText(FormatNumber(parts->S1));
+        boxS2->setText(FormatNumber(parts->S2));
+    }
+    paintbox->update();
+}
+
+void TfrmMain::imgFlag2MouseUp(Qt::MouseButton button)
+{
+    if (CurrentMode != 3 || button != Qt::LeftButton || !fFlagCursorSet)
+        return;
+    QApplication::restoreOverrideCursor();
+    fFlagCursorSet = false;
+}

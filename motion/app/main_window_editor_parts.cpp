@@ -1,0 +1,194 @@
+// Builds the properties panel's rows and binds the road, scale, editor and field handlers to
+// their controls.
+#include "main_window.h"
+
+#include "control_drag.h"
+#include "event_hook.h"
+#include "font_color.h"
+#include "picture_box.h"
+#include "speed_button.h"
+#include "value_field.h"
+#include "window_pictures.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int32_t kFieldColour = 11591133; // RGB 221, 221, 176
+
+QFont verdanaPixels(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *panelLabel(QWidget *panel, const QString &text, int left, int top, int pixels = 12)
+{
+    auto *l = new QLabel(text, panel);
+    l->setFont(verdanaPixels(pixels));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+void TfrmMain::CreatePropertiesPanel()
+{
+    imgTop = new PictureBox(boxProperties);
+    imgTop->setObjectName(QStringLiteral("imgTop"));
+    imgTop->setGeometry(0, 0, boxProperties->width(), 16);
+    imgTop->setPicture(WindowPicture(QStringLiteral("strip_top")));
+    imgTop->setStretch(true);
+    imgBottom = new PictureBox(boxProperties);
+    imgBottom->setObjectName(QStringLiteral("imgBottom"));
+    imgBottom->setGeometry(0, boxProperties->height() - 16, boxProperties->width(), 16);
+    imgBottom->setPicture(WindowPicture(QStringLiteral("strip_bottom")));
+    imgBottom->setStretch(true);
+
+    struct Row {
+        int top;
+        const char *caption;
+        const char *symbol;
+        QLabel **subscript;
+        const char *subscriptName;
+        QLineEdit **field;
+        const char *fieldName;
+    };
+    const Row rows[] = {
+        {16, "Скорость", "v", &lblV1, "lblV1", &boxV, "boxV"},
+        {36, "Время", "t", &lblT1, "lblT1", &boxT, "boxT"},
+        {56, "Путь", "S", &lblS1, "lblS1", &boxS, "boxS"},
+        {84, "Начало", "n", &lblN1, "lblN1", &boxN, "boxN"},
+    };
+    for (const Row &row : rows) {
+        panelLabel(boxProperties, QString::fromUtf8(row.caption), 8, row.top);
+        QLabel *symbol = panelLabel(boxProperties, QString::fromUtf8(row.symbol), 76, row.top);
+        *row.subscript = panelLabel(boxProperties, QStringLiteral("1"), symbol->x() + symbol->width(), row.top + 5, 8);
+        (*row.subscript)->setObjectName(QString::fromLatin1(row.subscriptName));
+        panelLabel(boxProperties, QStringLiteral("="), 90, row.top);
+
+        auto *field = new QLineEdit(boxProperties);
+        field->setObjectName(QString::fromLatin1(row.fieldName));
+        field->setGeometry(104, row.top, 40, 14);
+        field->setFrame(false);
+        field->setTextMargins(0, 0, 0, 0);
+        field->setFont(verdanaPixels(12));
+        QPalette p = field->palette();
+        p.setColor(QPalette::Base, TColor(kFieldColour).toQColor());
+        field->setPalette(p);
+        SetFontColor(field, kCalculatedColour);
+        field->setText(QStringLiteral("0"));
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint &at) { popupVariableMenu(field, at); });
+        *row.field = field;
+    }
+
+    btnAccept = new SpeedButton(boxProperties);
+    btnAccept->setObjectName(QStringLiteral("btnAccept"));
+    btnAccept->setGeometry(76, 112, 68, 19);
+    btnAccept->setText(QStringLiteral("OK"));
+    btnAccept->setFont(verdanaPixels(12, true));
+    SetFontColor(btnAccept, Colors::clWhite);
+    connect(btnAccept, &QAbstractButton::clicked, this, &TfrmMain::btnAcceptClick);
+}
+
+void TfrmMain::CreateEditorParts()
+{
+    CreatePropertiesPanel();
+
+    InstallEventHook(paintbox, [this](QEvent *e) {
+        if (e->type() != QEvent::Paint)
+            return false;
+        paintboxPaint();
+        return true;
+    });
+    connect(boxVs, &QLineEdit::textChanged, this, &TfrmMain::boxVsChange);
+    for (QLineEdit *field : {boxTs, boxSs, boxV, boxT, boxS, boxN})
+        connect(field, &QLineEdit::textChanged, this, [this, field] { boxVChange(field); });
+    for (QLineEdit *field : {boxV, boxT, boxS, boxN})
+        InstallEventHook(field, [this, field](QEvent *e) {
+            return e->type() == QEvent::KeyPress && boxVKeyPress(field, static_cast<QKeyEvent *>(e));
+        });
+    for (QLineEdit *field : {boxVs, boxTs, boxSs})
+        InstallEventHook(field, [this, field](QEvent *e) {
+            return e->type() == QEvent::KeyPress && boxSsKeyPress(field, static_cast<QKeyEvent *>(e));
+        });
+    // A typed measure changes the captions as a picked one does.
+    connect(boxMeasure, &QComboBox::editTextChanged, this, &TfrmMain::boxMeasureChange);
+    InstallEventHook(boxText, [this, memo = boxText](QEvent *e) {
+        // The memo loses its focus also while the window is being destroyed.
+        if (!qobject_cast<TfrmMain *>(memo->parentWidget()))
+            return false;
+        if (e->type() == QEvent::FocusIn)
+            boxTextEnter(memo);
+        else if (e->type() == QEvent::FocusOut)
+            boxTextExit(memo);
+        return false;
+    });
+
+    fUnitDrag = new ControlDrag(this);
+    fUnitDrag->setDragOverTargets({tabQuestions, tabUnits, tabText, paintbox, imgRoad, imgFlag1, imgFlag2, imgFlag3,
+                                   imgUnit1, imgUnit2, imgUnit3, tabLesson, btnPlus1, btnPlus2, btnPlus3});
+    fUnitDrag->setDragOverHandler([this](QWidget *dragged, QWidget *target, QPoint pos) {
+        return imgUnit1DragOver(static_cast<PictureBox *>(dragged), target, pos);
+    });
+    fUnitDrag->setEndDragHandler([this](QWidget *dragged, QWidget *target) {
+        imgUnit1EndDrag(static_cast<PictureBox *>(dragged), target);
+    });
+    for (PictureBox *unit : {imgUnit1, imgUnit2, imgUnit3})
+        InstallEventHook(unit, [this, unit](QEvent *e) {
+            if (e->type() != QEvent::MouseButtonPress)
+                return false;
+            imgUnit1MouseDown(unit, static_cast<QMouseEvent *>(e)->position().toPoint());
+            return CurrentMode == 3;
+        });
+    for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})
+        connect(plus, &QAbstractButton::clicked, this, [this, plus] { btnPlus1Click(plus); });
+
+    InstallEventHook(imgFlag2, [this](QEvent *e) {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (type == QEvent::MouseButtonPress)
+            imgFlag2MouseDown(m->button(), int(m->position().x()));
+        else if (type == QEvent::MouseMove)
+            imgFlag2MouseMove(m->buttons(), int(m->position().x()));
+        else
+            imgFlag2MouseUp(m->button());
+        return false;
+    });
+    connect(tabUnits, &PictureBox::clicked, this, &TfrmMain::tabUnitsClick);
+    connect(tabQuestions, &PictureBox::clicked, this, &TfrmMain::tabQuestionsClick);
+    for (QScrollArea *box : {boxUnits, boxQuestions})
+        InstallEventHook(box->viewport(), [this](QEvent *e) {
+            if (e->type() != QEvent::Wheel)
+                return false;
+            const auto *w = static_cast<QWheelEvent *>(e);
+            return FormMouseWheel(w->angleDelta().y(), mapFromGlobal(w->globalPosition().toPoint()));
+        });
+}
+
+void TfrmMain::BindUnitMouseDown(PictureBox *palettePicture)
+{
+    InstallEventHook(palettePicture, [this, palettePicture](QEvent *e) {
+        if (e->type() != QEvent::MouseButtonPress)
+            return false;
+        UnitMouseDown(palettePicture, static_cast<QMouseEvent *>(e)->position().toPoint());
+        return true;
+    });
+}

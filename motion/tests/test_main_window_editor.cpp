@@ -1,0 +1,211 @@
+#include "editor_fixture.h"
+
+#include "font_color.h"
+#include "speed_button.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+using EditorFixture::Editor;
+
+class TestMainWindowEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void paletteIsBuilt()
+    {
+        Editor e;
+        QVERIFY(e.errors.isEmpty());
+        QCOMPARE(e.palette().size(), 3);
+        QCOMPARE(int(e.window->CurrentMode), 3);
+    }
+
+    // Picture 25 x 25 pressed at its middle: its top-left corner stays 12 pixels up and left
+    // of the mouse.
+    void dropOnTheRoadPlacesTheObject()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        w.UnitRecs[0].V = {7, true};
+        e.dragFromPalette(1, {QPoint(300, 300), QPoint(400, 250)});
+        QVERIFY(!w.imgUnit1->isHidden());
+        QCOMPARE(w.imgUnit1->pos(), QPoint(388, 238));
+        QCOMPARE(w.UnitRecs[0].Left, 388);
+        QCOMPARE(w.UnitRecs[0].Top, 238);
+        QCOMPARE(w.UnitRecs[0].Direction, 1);
+        QCOMPARE(w.UnitRecs[0].V.Value, 0.0); // a new object starts from zeros
+        QCOMPARE(w.imgUnit1->hint, e.palette()[1]->hint);
+        QCOMPARE(w.imgUnit1->helpKeyword, e.palette()[1]->helpKeyword);
+        QCOMPARE(w.imgUnit1->helpContext, 1);
+        QVERIFY(!w.btnPlus1->isHidden());
+        QCOMPARE(w.btnPlus1->pos(), QPoint(388 + 25 - 14, 238 + 25));
+        QCOMPARE(w.btnPlus1->text(), QStringLiteral("»"));
+        QCOMPARE(FontColor(w.btnPlus1), TColor(160));
+    }
+
+    void dropElsewhereRemovesTheObject()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(300, 300), QPoint(300, 100)});
+        QVERIFY(w.imgUnit1->isHidden());
+        QVERIFY(w.btnPlus1->isHidden());
+        // The lowest free slot is taken again.
+        e.dragFromPalette(0, {QPoint(300, 200)});
+        QVERIFY(!w.imgUnit1->isHidden());
+        QVERIFY(w.imgUnit2->isHidden());
+    }
+
+    void redraggingOffTheRoadRemoves()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(300, 200)});
+        e.dragPlaced(w.imgUnit1, {QPoint(320, 210), QPoint(320, 600)});
+        QVERIFY(w.imgUnit1->isHidden());
+        QCOMPARE(w.UnitRecs[0].Left, 288); // the record keeps its last drop
+    }
+
+    // Facing right it turns at three quarters of the road; back and forth between the marks it
+    // keeps its direction; below a quarter it turns back.
+    void turnsNearTheFarEnd()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(500, 200), QPoint(767, 200)});
+        QCOMPARE(w.imgUnit1->helpContext, 1);
+        const QRgb leftHalf = w.imgUnit1->picture().pixel(5, 12);
+        e.dragPlaced(w.imgUnit1, {QPoint(768, 200), QPoint(500, 200), QPoint(300, 200)});
+        QCOMPARE(w.imgUnit1->helpContext, -1);
+        QCOMPARE(w.UnitRecs[0].Direction, -1);
+        QCOMPARE(w.imgUnit1->picture().pixel(19, 12), leftHalf); // mirrored left to right
+        QCOMPARE(w.btnPlus1->text(), QStringLiteral("«"));
+        QCOMPARE(w.btnPlus1->pos(), QPoint(w.imgUnit1->x(), w.imgUnit1->y() + 25));
+        e.dragPlaced(w.imgUnit1, {QPoint(255, 200), QPoint(600, 200)});
+        QCOMPARE(w.UnitRecs[0].Direction, 1);
+    }
+
+    void directionZeroNeverTurns()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(500, 200)});
+        w.imgUnit1->helpContext = 0;
+        e.dragPlaced(w.imgUnit1, {QPoint(1000, 200), QPoint(10, 200), QPoint(500, 200)});
+        QCOMPARE(w.UnitRecs[0].Direction, 0);
+        QCOMPARE(w.btnPlus1->text(), QStringLiteral("«"));
+    }
+
+    void fourthPressDoesNothing()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        for (int i = 0; i < 3; ++i)
+            e.dragFromPalette(i, {QPoint(200 + 200 * i, 200)});
+        QVERIFY(!w.imgUnit3->isHidden());
+        w.btnPlus2->click();
+        QVERIFY(!w.boxProperties->isHidden());
+        QTest::mousePress(e.palette()[0], Qt::LeftButton, {}, QPoint(12, 12));
+        QTest::mouseRelease(w.window(), Qt::LeftButton, {}, QPoint(700, 600));
+        QVERIFY(!w.boxProperties->isHidden());
+        QCOMPARE(w.UnitRecs[0].Left, 188);
+    }
+
+    void grabbingHidesTheProperties()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(300, 200)});
+        w.btnPlus1->click();
+        QVERIFY(!w.boxProperties->isHidden());
+        e.dragPlaced(w.imgUnit1, {QPoint(350, 200)});
+        QVERIFY(w.boxProperties->isHidden());
+    }
+
+    void middleFlag_data()
+    {
+        QTest::addColumn<QList<int>>("moves"); // mouse x inside the flag, one after the other
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("s1");
+        QTest::addColumn<QString>("s2");
+        // Pressed at x 5 of the flag standing at 510, between flags at 124 and 896; S = 100.
+        QTest::newRow("to the lower limit") << QList<int>{5 - 266} << 244 << "15,5" << "84";
+        QTest::newRow("past the limit is refused whole") << QList<int>{5 - 267} << 510 << "0" << "0";
+        QTest::newRow("short of the limit after a fast move") << QList<int>{5 - 200, 5 - 100} << 310 << "24,1" << "76";
+        QTest::newRow("upper limit") << QList<int>{5 + 266} << 776 << "84" << "15,5";
+    }
+    void middleFlag()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(int, left);
+        QFETCH(QString, s1);
+        QFETCH(QString, s2);
+        Editor e;
+        TfrmMain &w = *e.window;
+        w.boxSs->setText(QStringLiteral("100"));
+        QTest::mousePress(w.imgFlag2, Qt::LeftButton, {}, QPoint(5, 30));
+        for (int x : moves)
+            QTest::mouseMove(w.imgFlag2, QPoint(x, 30));
+        QTest::mouseRelease(w.imgFlag2, Qt::LeftButton, {}, QPoint(moves.last(), 30));
+        QCOMPARE(w.imgFlag2->x(), left);
+        QCOMPARE(w.boxStop2->x(), left + 12);
+        QCOMPARE(w.lblStop2->x(), left + 12);
+        QCOMPARE(w.boxS1->text(), s1);
+        QCOMPARE(w.boxS2->text(), s2);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void middleFlagWithoutTotalKeepsTheParts()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        w.boxS1->setText(QStringLiteral("7"));
+        QTest::mousePress(w.imgFlag2, Qt::LeftButton, {}, QPoint(5, 30));
+        QTest::mouseMove(w.imgFlag2, QPoint(55, 30));
+        QTest::mouseRelease(w.imgFlag2, Qt::LeftButton, {}, QPoint(55, 30));
+        QCOMPARE(w.imgFlag2->x(), 560);
+        QCOMPARE(w.boxS1->text(), QStringLiteral("7"));
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("one notch away scrolls up") << 120 << -60;
+        QTest::newRow("one notch back scrolls down") << -120 << 60;
+        QTest::newRow("-1 scrolls by 0") << -1 << 0;
+    }
+    void wheel()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, scrolled);
+        Editor e;
+        TfrmMain &w = *e.window;
+        w.boxUnits->widget()->resize(w.boxUnits->widget()->width(), 2000);
+        QScrollBar *bar = w.boxUnits->verticalScrollBar();
+        bar->setValue(300);
+        QWidget *viewport = w.boxUnits->viewport();
+        const QPointF local(100, 100);
+        QWheelEvent event(local, viewport->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &event);
+        QCOMPARE(bar->value(), 300 + scrolled);
+    }
+
+    void tabsSwitchTheBoxes()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        QTest::mouseClick(w.tabQuestions, Qt::LeftButton);
+        QVERIFY(w.boxUnits->isHidden());
+        QVERIFY(!w.boxQuestions->isHidden());
+        QTest::mouseClick(w.tabUnits, Qt::LeftButton);
+        QVERIFY(!w.boxUnits->isHidden());
+        QVERIFY(w.boxQuestions->isHidden());
+    }
+};
+
+QTEST_MAIN(TestMainWindowEditor)
+#include "test_main_window_editor.moc"
