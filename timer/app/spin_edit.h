@@ -12,4 +12,9 @@ public:
 
 signals:
     void OnChange();
+
+private:
+    void textMayHaveChanged();
+
+    QString fShownText;
 };

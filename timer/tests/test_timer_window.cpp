@@ -174,6 +174,20 @@ private slots:
         QCOMPARE(window.count().count(), 0);
     }
 
+    // A field whose text is no number counts as 0, and the display follows every keystroke.
+    void typedSetTimeCountsAsItReads()
+    {
+        TfrmTimer window;
+        window.rgCountType->setItemIndex(1);
+        window.csedSecs->setValue(5);
+        QCOMPARE(window.count().count(), 5);
+        window.csedSecs->selectAll();
+        QTest::keyClick(window.csedSecs, Qt::Key_Backspace);
+        QCOMPARE(window.count().count(), 0);
+        QTest::keyClicks(window.csedSecs, QStringLiteral("42"));
+        QCOMPARE(window.count().count(), 42);
+    }
+
     void popupFollowsTheRadioGroups()
     {
         TfrmTimer window;
