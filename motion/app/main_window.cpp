@@ -59,6 +59,7 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
     CreateControls();
     CreateMenus();
     CreateDialogs();
+    CreateEditorParts();
 }
 
 TfrmMain::~TfrmMain()
@@ -244,9 +245,5 @@ void TfrmMain::mnuVarCalculatedClick(QAction *item)
         SetFontColor(fVariableField, TColor(item->data().toInt()));
 }
 
-// The road picture, the measure and the question panels come with their own parts of the window.
-void TfrmMain::boxRoadChange() {}
-
-void TfrmMain::boxMeasureChange() {}
-
+// The question panels come with their own part of the window.
 void TfrmMain::AddQuestionPanel(int) {}
