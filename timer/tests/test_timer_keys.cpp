@@ -1,8 +1,12 @@
+#include "paint_box.h"
 #include "radio_group.h"
 #include "spin_edit.h"
 #include "timer_window.h"
 
+#include <QCursor>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -162,6 +166,20 @@ private slots:
         // The same letter from another key is not Ctrl+F.
         pressRussianCtrlF(fWindow->csedSecs, 42);
         QCOMPARE(fArrived.keys, QList<int>{0x0410});
+    }
+
+    void menuKeyOpensThePopupOnlyOverTheDisplay()
+    {
+        QCursor::setPos(fWindow->pboxTimer->mapToGlobal(QPoint(100, 100)));
+        QTest::keyClick(fWindow->csedSecs, Qt::Key_Menu);
+        QTRY_VERIFY(fWindow->mnTimerPopup->isVisible());
+        QVERIFY(fArrived.keys.isEmpty());
+        fWindow->mnTimerPopup->hide();
+
+        QCursor::setPos(fWindow->gbTimerControl->mapToGlobal(QPoint(2, 2)));
+        QTest::keyClick(fWindow->csedSecs, Qt::Key_Menu);
+        QVERIFY(!fWindow->mnTimerPopup->isVisible());
+        QCOMPARE(fArrived.keys, QList<int>{Qt::Key_Menu});
     }
 
     void keysOfOtherWindowsAreLeftAlone()
