@@ -1,8 +1,24 @@
 #include "credit_line.h"
 
+#include "clock_geometry.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+
+namespace {
+
+// A font given in points is measured and drawn at 96 pixels per inch, the display's design
+// resolution, so that the drawing and the hit test agree whatever the screen reports.
+QFont inPixels(const QFont &font)
+{
+    QFont pixels = font;
+    if (font.pixelSize() <= 0)
+        pixels.setPixelSize(pointsToPixels(font.pointSize(), 96));
+    return pixels;
+}
+
+} // namespace
 
 QString creditText()
 {
@@ -11,7 +27,7 @@ QString creditText()
 
 QRect creditLineRect(const QFont &font, QSize displaySize)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(inPixels(font));
     const int tw = metrics.horizontalAdvance(creditText());
     const int th = metrics.height();
     return QRect(QPoint(displaySize.width() - tw - 5, displaySize.height() - th - 2),
@@ -33,8 +49,8 @@ void DrawCreditLine(QImage &bitmap, const QFont &font, TColor bg)
     if (bitmap.isNull())
         return;
     QPainter painter(&bitmap);
-    painter.setFont(font);
+    painter.setFont(inPixels(font));
     painter.setPen(invertedColor(bg).toQColor());
-    const QRect rect = creditLineRect(painter.font(), bitmap.size());
+    const QRect rect = creditLineRect(font, bitmap.size());
     painter.drawText(rect.left(), rect.top() + painter.fontMetrics().ascent(), creditText());
 }

@@ -38,6 +38,10 @@ void TestCreditLine::standsInTheBottomRightCorner()
     QVERIFY(!rect.contains(496, 271));
     QVERIFY(!rect.contains(495, 272));
     QVERIFY(!rect.contains(rect.left() - 1, rect.top()));
+    // The display's font in points: 8 points are 11 pixels whatever the screen's resolution.
+    QFont points = displayFont();
+    points.setPointSize(8);
+    QCOMPARE(creditLineRect(points, QSize(496, 272)), rect);
 }
 
 void TestCreditLine::inverts_data()
