@@ -114,9 +114,31 @@ void bushes(QPainter &p, double base, int count, int seed)
     }
 }
 
+// Gusts of wind to the right: sweeping lines that curl up at their tail and end in a point.
+void gusts(QPainter &p, double top, double bottom, int count, int seed, QColor colour)
+{
+    const Scatter s{seed, count};
+    for (int i = 0; i < count; ++i) {
+        const double x = s.x(i), y = s.y(i, top, bottom), w = 34 + s.pick(i) * 30;
+        kit::drawWrapped(p, tileWidth, [&](QPainter &q) {
+            q.setBrush(Qt::NoBrush);
+            q.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath gust;
+            gust.moveTo(x - w, y - 5);
+            gust.quadTo(x - w - 5, y, x - w + 3, y + 1);
+            gust.lineTo(x, y + 1);
+            q.drawPath(gust);
+            q.drawLine(QPointF(x, y + 1), QPointF(x - 5, y - 2.5));
+            q.drawLine(QPointF(x, y + 1), QPointF(x - 5, y + 4.5));
+        });
+    }
+}
+
 // --- road ----------------------------------------------------------------------------------
 
-QImage roadPicture()
+enum class Wind { None, Right };
+
+QImage roadPicture(Wind wind)
 {
     QImage image = canvas();
     QPainter p(&image);
@@ -152,6 +174,11 @@ QImage roadPicture()
     flowers(p, 6, 36, 10, 23);
     tufts(p, 136, 160, 26, 24);
     flowers(p, 136, 158, 12, 25);
+    if (wind == Wind::Right) {
+        gusts(p, 8, 34, 4, 26, QColor(255, 255, 255, 210));
+        gusts(p, 58, 110, 5, 27, QColor(255, 255, 255, 150));
+        gusts(p, 140, 156, 4, 28, QColor(255, 255, 255, 210));
+    }
     p.end();
     return image;
 }
@@ -358,8 +385,6 @@ void cloud(QPainter &p, double x, double y, double size, double stretch)
     });
 }
 
-enum class Wind { None, Right };
-
 QImage skyPicture(Wind wind)
 {
     QImage image = canvas();
@@ -388,25 +413,8 @@ QImage skyPicture(Wind wind)
     p.drawPath(far);
     p.setBrush(QColor(96, 146, 70));
     p.drawPath(near);
-    if (wind == Wind::Right) {
-        // Gusts: sweeping white lines that curl up at their tail and point to the right.
-        const int count = 9;
-        const Scatter gusts{71, count};
-        for (int i = 0; i < count; ++i) {
-            const double x = gusts.x(i), y = gusts.y(i, 16, 124), w = 34 + gusts.pick(i) * 30;
-            kit::drawWrapped(p, tileWidth, [&](QPainter &q) {
-                q.setBrush(Qt::NoBrush);
-                q.setPen(QPen(QColor(255, 255, 255, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
-                QPainterPath gust;
-                gust.moveTo(x - w, y - 5);
-                gust.quadTo(x - w - 5, y, x - w + 3, y + 1);
-                gust.lineTo(x, y + 1);
-                q.drawPath(gust);
-                q.drawLine(QPointF(x, y + 1), QPointF(x - 5, y - 2.5));
-                q.drawLine(QPointF(x, y + 1), QPointF(x - 5, y + 4.5));
-            });
-        }
-    }
+    if (wind == Wind::Right)
+        gusts(p, 16, 124, 9, 71, QColor(255, 255, 255, 200));
     p.end();
     grain(image, 146, 160, 5, 72);
     return image;
@@ -421,7 +429,10 @@ void writeTextFile(const QStringList &lines, const QString &path)
 
 void writeRoads(const QString &dataDir)
 {
-    kit::saveBmp(roadPicture(), dataDir + "/road.bmp");
+    const QImage roadRight = roadPicture(Wind::Right);
+    kit::saveBmp(roadPicture(Wind::None), dataDir + "/road.bmp");
+    kit::saveBmp(roadRight, dataDir + "/road_r.bmp");
+    kit::saveBmp(roadRight.mirrored(true, false), dataDir + "/road_l.bmp");
     const QImage river = riverPicture(Flow::None), riverRight = riverPicture(Flow::Right);
     kit::saveBmp(river, dataDir + "/river.bmp");
     kit::saveBmp(riverRight, dataDir + "/river_r.bmp");
@@ -432,7 +443,7 @@ void writeRoads(const QString &dataDir)
     kit::saveBmp(skyRight, dataDir + "/sky_r.bmp");
     kit::saveBmp(skyRight.mirrored(true, false), dataDir + "/sky_l.bmp");
 
-    writeTextFile({QStringLiteral("[Дорога]"), "image=road.bmp", "",
+    writeTextFile({QStringLiteral("[Дорога]"), "image=road.bmp", "image_r=road_r.bmp", "image_l=road_l.bmp", "",
                    QStringLiteral("[Река]"), "image=river.bmp", "image_r=river_r.bmp", "image_l=river_l.bmp", "",
                    QStringLiteral("[Железная дорога]"), "image=railway.bmp", "",
                    QStringLiteral("[Небо]"), "image=sky.bmp", "image_r=sky_r.bmp", "image_l=sky_l.bmp"},

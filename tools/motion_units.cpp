@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -409,45 +410,55 @@ void drawTrain(QPainter &p)
 
 void drawBoat(QPainter &p)
 {
-    // A rowing boat: the rower sits amidships and pulls one oar.
-    limb(p, {{27, 17}, {23.5, 22}}, QColor(50, 70, 130), 2.6);
-    fill(p, polygon({{24.5, 18}, {29.5, 18}, {30, 9}, {25.5, 9}}), QColor(40, 110, 200));
-    head(p, {28, 5.6}, 3.6, QColor(200, 150, 60));
-    p.setPen(QPen(QColor(150, 104, 50), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(23.5, 12), QPointF(45, 26));
-    fill(p, polygon({{41.5, 25}, {47.5, 22.5}, {50, 27}, {45, 28.5}}), QColor(180, 130, 70), 0.8);
-    limb(p, {{28, 11}, {24, 12.5}}, QColor(40, 110, 200), 2.0);
+    // A rowing boat: the rower sits amidships, facing the stern, and pulls the oars.
+    limb(p, {{30, 21}, {36, 22}, {38, 26}}, QColor(50, 70, 130), 2.8);          // legs
+    fill(p, polygon({{25.5, 22}, {31.5, 22}, {31, 11}, {26, 11}}), QColor(40, 110, 200));
+    head(p, {28.3, 7}, 4.2, QColor(200, 150, 60));
+    // The far oar shows only as its loom over the gunwale; the near one dips into the water.
+    p.setPen(QPen(QColor(120, 80, 40), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(34, 15), QPointF(46, 20));
     QPainterPath hull;
-    hull.moveTo(3, 16);
-    hull.lineTo(50, 17);
-    hull.quadTo(54, 16, 56, 12.5);
-    hull.quadTo(55, 22, 46, 26);
-    hull.lineTo(13, 26);
-    hull.quadTo(6, 24, 3, 16);
+    hull.moveTo(3, 19);
+    hull.lineTo(54, 20);
+    hull.quadTo(59, 19, 61, 14.5);
+    hull.quadTo(60, 26, 50, 30.5);
+    hull.lineTo(14, 30.5);
+    hull.quadTo(6, 28, 3, 19);
     hull.closeSubpath();
-    QLinearGradient wood(0, 13, 0, 26);
-    wood.setColorAt(0, QColor(196, 134, 70));
-    wood.setColorAt(1, QColor(130, 80, 36));
+    QLinearGradient wood(0, 15, 0, 31);
+    wood.setColorAt(0, QColor(200, 138, 72));
+    wood.setColorAt(1, QColor(128, 78, 34));
     p.setPen(outline());
     p.setBrush(wood);
     p.drawPath(hull);
     p.setPen(QPen(QColor(100, 60, 26), 0.8));
-    p.drawLine(QPointF(6, 20.5), QPointF(51, 20.5));
-    p.setPen(QPen(QColor(230, 190, 130), 1.2));
-    p.drawLine(QPointF(4.5, 17), QPointF(50, 18));
+    p.drawLine(QPointF(6.5, 24.5), QPointF(56, 24.5));
+    p.setPen(QPen(QColor(232, 194, 136), 1.3));
+    p.drawLine(QPointF(4.5, 20), QPointF(54, 21));
+    p.setPen(QPen(QColor(150, 104, 50), 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 15), QPointF(44, 31));
+    fill(p, polygon({{40.5, 29.5}, {47, 27}, {50.5, 32}, {45, 33.5}}), QColor(186, 136, 76), 0.8);
+    limb(p, {{29, 13}, {26, 16}, {24, 15}}, QColor(40, 110, 200), 2.2);        // arm on the oar
 }
 
 void drawRaft(QPainter &p)
 {
-    // A shelter of canvas and a mast with a pennant on a deck of logs.
-    fill(p, polygon({{9, 19}, {21, 6}, {33, 19}}), QColor(236, 220, 170));
+    // A raft of logs with a canvas shelter, a pennant on its mast and a raftsman with a pole.
+    fill(p, polygon({{6, 21}, {17, 9}, {28, 21}}), QColor(236, 220, 170));
     p.setPen(QPen(QColor(150, 130, 90), 0.9));
-    p.drawLine(QPointF(21, 7), QPointF(21, 19));
+    p.drawLine(QPointF(17, 10), QPointF(17, 21));
     p.setPen(QPen(QColor(110, 76, 40), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(45, 19), QPointF(45, 2));
-    fill(p, polygon({{45.5, 2.2}, {55, 5}, {45.5, 8}}), QColor(220, 50, 40), 0.8);
+    p.drawLine(QPointF(34, 21), QPointF(34, 2));
+    fill(p, polygon({{34.5, 2.2}, {43, 4.6}, {34.5, 7}}), QColor(220, 50, 40), 0.8);
+    p.setPen(QPen(QColor(150, 110, 60), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(47, 4), QPointF(60, 31));                              // pole
+    limb(p, {{50, 14}, {48.5, 21}}, QColor(60, 60, 80), 2.6);
+    limb(p, {{51, 14}, {53, 21}}, QColor(60, 60, 80), 2.6);
+    fill(p, rounded(QRectF(47.5, 6.5, 5.5, 8.5), 1.5), QColor(200, 70, 50));
+    limb(p, {{51.5, 8}, {54.5, 11}, {52.5, 13}}, QColor(200, 70, 50), 2.0);
+    head(p, {50.5, 3.8}, 2.9, QColor(90, 60, 30));
     for (int row = 0; row < 2; ++row) {
-        const double top = 18.5 + row * 4.4;
+        const double top = 20.5 + row * 4.4;
         QPainterPath log = rounded(QRectF(3 + row * 2, top, 55 - row * 3, 4.6), 2.3);
         QLinearGradient wood(0, top, 0, top + 4.6);
         wood.setColorAt(0, QColor(180, 124, 66));
@@ -459,15 +470,17 @@ void drawRaft(QPainter &p)
     p.setPen(outline(0.8));
     p.setBrush(QColor(222, 180, 120));
     for (int i = 0; i < 2; ++i)
-        p.drawEllipse(QPointF(57.5 - i * 1.0, 20.8 + i * 4.4), 2.2, 2.2);
+        p.drawEllipse(QPointF(57.5 - i * 1.0, 22.8 + i * 4.4), 2.2, 2.2);
     p.setPen(QPen(QColor(100, 60, 26), 0.6));
-    for (double x : {14.0, 30.0, 44.0})
-        p.drawLine(QPointF(x, 19.5), QPointF(x + 4, 19.5));
+    for (double x : {12.0, 26.0, 40.0})
+        p.drawLine(QPointF(x, 21.5), QPointF(x + 4, 21.5));
 }
 
 void drawMotorBoat(QPainter &p)
 {
-    fill(p, rounded(QRectF(1, 13, 5, 11), 1.2), QColor(60, 60, 66));          // outboard motor
+    // The outboard motor: a cowling over the stern and its leg down into the water.
+    fill(p, rounded(QRectF(2.6, 16, 2.6, 11), 1), QColor(90, 90, 96), 0.8);
+    fill(p, rounded(QRectF(0.8, 9.5, 7, 7), 2.2), QColor(50, 50, 56));
     head(p, {31, 7.5}, 3.4, QColor(60, 40, 30));
     fill(p, polygon({{28, 13}, {33, 13}, {33.5, 10}, {28.5, 10}}), QColor(230, 60, 50), 0.8);
     fill(p, polygon({{38, 12.5}, {41.5, 5}, {46, 5}, {48.5, 12.5}}), glass, 0.9);
@@ -624,9 +637,9 @@ const std::vector<std::vector<Unit>> &paletteRows()
          {"bus", QStringLiteral("Автобус"), 100, 42, drawBus},
          {"lorry", QStringLiteral("Грузовик"), 96, 42, drawLorry}},
         {{"train", QStringLiteral("Поезд"), 150, 44, drawTrain}},
-        {{"boat", QStringLiteral("Лодка"), 58, 30, drawBoat},
-         {"raft", QStringLiteral("Плот"), 62, 28, drawRaft},
-         {"motorboat", QStringLiteral("Катер"), 66, 28, drawMotorBoat},
+        {{"boat", QStringLiteral("Лодка"), 64, 35, drawBoat},
+         {"raft", QStringLiteral("Плот"), 62, 32, drawRaft},
+         {"motorboat", QStringLiteral("Катер"), 66, 29, drawMotorBoat},
          {"ship", QStringLiteral("Теплоход"), 112, 42, drawShip}},
         {{"plane", QStringLiteral("Самолёт"), 94, 36, drawPlane},
          {"helicopter", QStringLiteral("Вертолёт"), 86, 40, drawHelicopter}},
