@@ -14,7 +14,6 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QMenu;
 class QSlider;
 class QStatusBar;

@@ -142,3 +142,8 @@ void TfrmTimer::mnTimerPopup_Click(QAction *sender)
     else if (sender->objectName() == OopsName && fLeftCtrlDown && fRightCtrlDown)
         ShowAboutWindow();
 }
+
+void TfrmTimer::ShowAboutWindow()
+{
+    // The about window is not built yet; the hidden menu item already leads here.
+}

@@ -96,20 +96,3 @@ void TfrmTimer::SaveSettings(bool onlyGlobal)
     stored.actions = FActionSettings;
     WriteSettings(*FIniFile, stored, onlyGlobal);
 }
-
-void TfrmTimer::ApplyAlphaBlend()
-{
-    const bool on = FFullScreen ? FAlphaBlendMode != 0 : FAlphaBlendMode == 1;
-    setWindowOpacity(on ? std::clamp(fAlphaBlendValue, 0, 255) / 255.0 : 1.0);
-}
-
-void TfrmTimer::ToggleFullScreen()
-{
-    // Full screen is not built yet; the keys, the button, the menu item and the double click
-    // already lead here.
-}
-
-void TfrmTimer::ShowAboutWindow()
-{
-    // The about window is not built yet; the hidden menu item already leads here.
-}
