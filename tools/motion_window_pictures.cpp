@@ -295,17 +295,17 @@ QImage penPicture()
     QImage image = kit::transparentCanvas(65, 89);
     QPainter p(&image);
     kit::smooth(p);
-    const double dx = 56, dy = 78;
+    const double dx = 53, dy = 76;
     const double length = std::hypot(dx, dy);
     p.translate(1.2, 1.2);
     p.rotate(std::atan2(dy, dx) * 180 / M_PI);
     // Along the pen u runs from the nib (0) to the cap's end; v across it.
     QPainterPath nib;
     nib.moveTo(0, 0);
-    nib.cubicTo(8, -1.5, 16, -4.5, 22, -5);
-    nib.lineTo(22, 5);
-    nib.cubicTo(16, 4.5, 8, 1.5, 0, 0);
-    QLinearGradient steel(0, -5, 0, 5);
+    nib.cubicTo(8, -1.8, 16, -5.5, 22, -6.2);
+    nib.lineTo(22, 6.2);
+    nib.cubicTo(16, 5.5, 8, 1.8, 0, 0);
+    QLinearGradient steel(0, -6, 0, 6);
     steel.setColorAt(0, QColor(250, 226, 140));
     steel.setColorAt(0.5, QColor(214, 170, 60));
     steel.setColorAt(1, QColor(140, 100, 30));
@@ -315,33 +315,33 @@ QImage penPicture()
     p.setPen(QPen(QColor(80, 56, 18), 0.9));
     p.drawLine(QPointF(2.5, 0), QPointF(15, 0));
     p.setBrush(QColor(80, 56, 18));
-    p.drawEllipse(QPointF(15.5, 0), 1.1, 1.1);
+    p.drawEllipse(QPointF(15.5, 0), 1.3, 1.3);
 
-    QLinearGradient grip(0, -6, 0, 6);
+    QLinearGradient grip(0, -7, 0, 7);
     grip.setColorAt(0, QColor(110, 110, 120));
     grip.setColorAt(0.4, QColor(60, 60, 70));
     grip.setColorAt(1, QColor(24, 24, 30));
     p.setPen(QPen(QColor(20, 20, 24), 0.9));
     p.setBrush(grip);
-    p.drawRoundedRect(QRectF(21, -5.8, 13, 11.6), 2, 2);
+    p.drawRoundedRect(QRectF(21, -7, 13, 14), 2, 2);
 
-    QLinearGradient barrel(0, -7, 0, 7);
+    QLinearGradient barrel(0, -8.6, 0, 8.6);
     barrel.setColorAt(0, QColor(120, 160, 240));
     barrel.setColorAt(0.35, QColor(40, 80, 180));
     barrel.setColorAt(1, QColor(16, 30, 80));
     p.setPen(QPen(QColor(12, 22, 60), 1.0));
     p.setBrush(barrel);
-    p.drawRoundedRect(QRectF(33, -7, length - 35, 14), 5, 5);
+    p.drawRoundedRect(QRectF(33, -8.6, length - 34, 17.2), 6, 6);
     // Gold rings and the clip.
     p.setPen(QPen(QColor(120, 90, 20), 0.8));
     p.setBrush(QColor(232, 196, 80));
-    p.drawRect(QRectF(34, -7, 3, 14));
-    p.drawRect(QRectF(length - 14, -7, 2.5, 14));
+    p.drawRect(QRectF(34, -8.6, 3, 17.2));
+    p.drawRect(QRectF(length - 15, -8.6, 2.5, 17.2));
     QPainterPath clip;
-    clip.moveTo(length - 12, -7);
-    clip.lineTo(length - 40, -8.6);
-    clip.quadTo(length - 42, -8.2, length - 40, -7.2);
-    clip.lineTo(length - 16, -5.6);
+    clip.moveTo(length - 13, -8.6);
+    clip.lineTo(length - 42, -10.4);
+    clip.quadTo(length - 44, -9.8, length - 42, -8.8);
+    clip.lineTo(length - 17, -6.8);
     p.drawPath(clip);
     p.end();
     return kit::softKeyed(image, key);
@@ -533,6 +533,25 @@ QImage stopGlyph()
     });
 }
 
+// The result windows' OK button: a green tick, and a grey one for the disabled state.
+QImage okGlyph(bool enabled)
+{
+    QImage image = kit::transparentCanvas(17, 16);
+    QPainter p(&image);
+    kit::smooth(p);
+    QPainterPath tick;
+    tick.moveTo(2.5, 8.5);
+    tick.lineTo(6.5, 12.5);
+    tick.lineTo(14.5, 3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(enabled ? QColor(20, 80, 20) : QColor(120, 120, 112), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QPen(enabled ? QColor(90, 200, 70) : QColor(200, 200, 190), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.end();
+    return kit::softKeyed(image, key);
+}
+
 // A short bar under the properties button's "»", in a shade that goes with either colour
 // of that caption.
 QImage plusGlyph()
@@ -590,5 +609,7 @@ void writeWindowPictures(const QString &appDir)
     out.png(startGlyph(), "glyph_start.png");
     out.png(stopGlyph(), "glyph_stop.png");
     out.png(plusGlyph(), "glyph_plus.png");
+    out.png(okGlyph(true), "glyph_ok_up.png");
+    out.png(okGlyph(false), "glyph_ok_disabled.png");
     writeQrc(out);
 }

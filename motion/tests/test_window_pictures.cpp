@@ -80,6 +80,10 @@ void TestWindowPictures::glyphsFitTheirButtons()
     QCOMPARE(WindowPicture("glyph_close_disabled").size(), close);
     QCOMPARE(WindowPicture("glyph_close_down").size(), close);
     QVERIFY(close.width() <= 21 && close.height() <= 20);
+    // The result windows' OK buttons are 81 x 22, with the caption beside a two-state glyph.
+    const QSize ok = WindowPicture("glyph_ok_up").size();
+    QCOMPARE(WindowPicture("glyph_ok_disabled").size(), ok);
+    QVERIFY(ok.width() <= 24 && ok.height() <= 20);
     // Start and Stop are 64 x 60 with a 12-pixel caption under the glyph.
     for (const char *name : {"glyph_start", "glyph_stop"}) {
         const QSize glyph = WindowPicture(name).size();
