@@ -9,6 +9,7 @@
 #include "picture_kit.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -22,6 +23,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: motion_pictures <repository folder>\n");
         return 2;
     }
+    // Another font would change every caption, so the output would no longer match.
+    for (const char *family : {"DejaVu Sans", "Liberation Sans"})
+        if (!QFontDatabase::families().contains(QLatin1String(family))) {
+            std::fprintf(stderr, "motion_pictures: font %s is missing (fonts-dejavu-core, fonts-liberation2)\n", family);
+            return 1;
+        }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString dataDir = root.filePath("motion/data");
     const QString appDir = root.filePath("motion/app");
