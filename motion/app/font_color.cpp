@@ -20,7 +20,9 @@ void SetFontColor(QWidget *control, TColor colour)
         return;
     control->setProperty(kProperty, colour.value);
     QPalette palette = control->palette();
-    const QColor painted = colour.toQColor(palette);
+    // A system colour is the system's, not this control's: its own palette already holds the
+    // colour set before, so resolving against it would keep that one.
+    const QColor painted = colour.toQColor();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, painted);
     control->setPalette(palette);

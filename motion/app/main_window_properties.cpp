@@ -78,6 +78,7 @@ void TfrmMain::btnPlus1Click(SpeedButton *button)
     boxProperties->show();
     boxProperties->raise();
     boxV->setFocus();
+    boxV->selectAll(); // an edit that takes the focus selects its text
 }
 
 void TfrmMain::btnAcceptClick()

@@ -63,9 +63,10 @@ private slots:
         type(w.boxTs, QStringLiteral("3"));
         e.dragFromPalette(1, {QPoint(300, 200)});
         w.btnPlus1->click();
-        type(w.boxV, QStringLiteral("60.5"));
+        QTest::keyClicks(w.boxV, QStringLiteral("60.5"));
         QCOMPARE(w.boxV->text(), QStringLiteral("60,5"));
         QCOMPARE(FontColor(w.boxV), kGivenColour);
+        QCOMPARE(w.boxV->palette().color(QPalette::Text), QGuiApplication::palette().color(QPalette::Text));
         QTest::keyClick(w.boxV, Qt::Key_Return);
         QVERIFY(w.boxProperties->isHidden());
         const TUnitRec &r = w.UnitRecs[0];
