@@ -78,10 +78,8 @@ void TfrmTimer::createControls()
     pboxTimer = new TPaintBox(pnTimer);
     pboxTimer->setObjectName(QStringLiteral("pboxTimer"));
     pboxTimer->setStatusTip(QStringLiteral("Экран таймера"));
-    // The credit line's font: Arial, bold, 8 points at 96 dots per inch.
-    QFont displayFont(QStringLiteral("Arial"));
-    displayFont.setBold(true);
-    displayFont.setPixelSize(11);
+    // The credit line's font, measured and drawn at the display's design resolution.
+    QFont displayFont(QStringLiteral("Arial"), 8, QFont::Bold);
     pboxTimer->setFont(displayFont);
     pboxTimer->OnPaint = [this](QPainter &painter) { pboxTimerPaint(painter); };
     connect(pboxTimer, &TPaintBox::OnDblClick, this, &TfrmTimer::pboxTimerDblClick);
