@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,15 +37,19 @@ const QStringList kLessonTask =
 // A program folder with data/ and tasks/, and a window on it driven by a hand-ticked timer.
 struct Trainer {
     explicit Trainer(const QStringList &arguments, int width = 1024, const QString &lesson = QString(),
-                     const QString &roads = QString())
+                     const QString &roads = QString(), const QString &units = QString())
     {
         QDir(folder.path()).mkdir("data");
         QDir(folder.path()).mkdir("tasks");
         writeData("lesson.ini", lesson);
         writeData("roads.ini", roads);
-        QImage road(8, 160, QImage::Format_RGB32);
-        road.fill(Qt::gray);
-        road.save(folder.filePath("data/road.bmp"), "BMP");
+        writeData("units.ini", units);
+        QImage picture(8, 160, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        picture.save(folder.filePath("data/road.bmp"), "BMP");
+        picture.save(folder.filePath("data/unit_car.bmp"), "BMP");
+        QFile hexNamed(folder.filePath("tasks/_4142.tsk"));
+        hexNamed.open(QIODevice::WriteOnly);
         auto manual = std::make_unique<ManualWindowTimer>();
         timer = manual.get();
         window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', arguments);
@@ -116,7 +121,9 @@ private slots:
     void lessonRestartReadsTheFileAgain();
     void editorShowsZerosCalculated();
     void roadKindsInTheList();
-    void unreadableRoadPictureStopsStartUp();
+    void hexNamedTasksRenamed();
+    void unreadablePictureStopsStartUp_data();
+    void unreadablePictureStopsStartUp();
     void closeDuringTitle();
     void modeChangeDuringCloseIsIgnored();
     void variableMenuOnlyInEditor();
@@ -295,12 +302,40 @@ void TestMainWindow::roadKindsInTheList()
     QCOMPARE(int(trainer.window->Roads.size()), 2);
 }
 
-void TestMainWindow::unreadableRoadPictureStopsStartUp()
+void TestMainWindow::hexNamedTasksRenamed()
 {
-    Trainer trainer({"3"}, 1024, QString(),
-                    QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n[Река]\r\nimage=river.bmp\r\n"));
+    Trainer trainer({"2"});
+    QVERIFY(QFile::exists(trainer.folder.filePath("tasks/AB.tsk")));
+    QVERIFY(!QFile::exists(trainer.folder.filePath("tasks/_4142.tsk")));
+    QCOMPARE(trainer.window->dlgOpen->directory().absolutePath(), QDir(trainer.folder.filePath("tasks")).absolutePath());
+    QCOMPARE(trainer.window->dlgSave->directory().absolutePath(), QDir(trainer.folder.filePath("tasks")).absolutePath());
+}
+
+void TestMainWindow::unreadablePictureStopsStartUp_data()
+{
+    QTest::addColumn<QString>("roads");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("roadItems");
+    const QString twoRoads = QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n[Река]\r\nimage=river.bmp\r\n");
+    const QString oneRoad = QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n");
+    QTest::addRow("road picture") << twoRoads << QStringLiteral("[Units]\r\ncar=Машина\r\n") << "river.bmp" << 0;
+    QTest::addRow("palette picture") << oneRoad << QStringLiteral("[Units]\r\ncar=Машина\r\nboat=Лодка\r\n")
+                                     << "unit_boat.bmp" << 1;
+}
+
+void TestMainWindow::unreadablePictureStopsStartUp()
+{
+    QFETCH(QString, roads);
+    QFETCH(QString, units);
+    QFETCH(QString, file);
+    QFETCH(int, roadItems);
+    Trainer trainer({"3"}, 1024, QString(), roads, units);
     QCOMPARE(trainer.errors.size(), 1);
-    QVERIFY2(trainer.errors.first().contains("river.bmp"), qPrintable(trainer.errors.first()));
+    QVERIFY2(trainer.errors.first().contains(file), qPrintable(trainer.errors.first()));
+    QCOMPARE(trainer.window->boxRoad->count(), roadItems);
+    // The steps after the failing one did not run: no renaming, no title animation, no mode.
+    QVERIFY(QFile::exists(trainer.folder.filePath("tasks/_4142.tsk")));
     // Nothing was queued: no title animation and no mode.
     QVERIFY(trainer.window->TimerQueue->isEmpty());
     trainer.run();
