@@ -87,6 +87,19 @@ private slots:
         QCOMPARE(w.UnitRecs[0].Direction, 1);
     }
 
+    // Another object's properties button on the road takes part in the drag like the road
+    // itself, so an object let go over it stays on the road.
+    void dropOverAPropertiesButtonKeepsTheObject()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(300, 200)});
+        const QPoint overPlus = w.btnPlus1->geometry().center();
+        e.dragFromPalette(1, {QPoint(500, 200), overPlus});
+        QVERIFY(!w.imgUnit2->isHidden());
+        QCOMPARE(w.UnitRecs[1].Left, overPlus.x() - 12);
+    }
+
     void directionZeroNeverTurns()
     {
         Editor e;
