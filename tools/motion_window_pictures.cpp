@@ -552,20 +552,6 @@ QImage okGlyph(bool enabled)
     return kit::softKeyed(image, key);
 }
 
-// A short bar under the properties button's "»", in a shade that goes with either colour
-// of that caption.
-QImage plusGlyph()
-{
-    QImage image = kit::transparentCanvas(10, 3);
-    QPainter p(&image);
-    kit::smooth(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(96, 84, 56));
-    p.drawRoundedRect(QRectF(1, 0.5, 8, 2), 1, 1);
-    p.end();
-    return kit::softKeyed(image, key);
-}
-
 void writeQrc(const Output &out)
 {
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
@@ -608,7 +594,6 @@ void writeWindowPictures(const QString &appDir)
     out.png(closeGlyph(CloseState::Down), "glyph_close_down.png");
     out.png(startGlyph(), "glyph_start.png");
     out.png(stopGlyph(), "glyph_stop.png");
-    out.png(plusGlyph(), "glyph_plus.png");
     out.png(okGlyph(true), "glyph_ok_up.png");
     out.png(okGlyph(false), "glyph_ok_disabled.png");
     writeQrc(out);

@@ -89,9 +89,9 @@ void TestWindowPictures::glyphsFitTheirButtons()
         const QSize glyph = WindowPicture(name).size();
         QVERIFY2(glyph.width() <= 60 && glyph.height() <= 60 - 16, name);
     }
-    // The properties buttons are 14 x 14 and hold the caption above the glyph.
-    const QSize plus = WindowPicture("glyph_plus").size();
-    QVERIFY(plus.width() <= 14 && plus.height() <= 4);
+    // The properties buttons are 14 x 14: any glyph would push their caption, whose colour
+    // tells whether the object is complete, out of sight.
+    QVERIFY(WindowPicture("glyph_plus").isNull());
 }
 
 void TestWindowPictures::keyColourAndAlphaAgree_data()
