@@ -3,7 +3,6 @@
 #include "motion_pictures.h"
 #include "picture_kit.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -16,13 +15,11 @@ namespace {
 
 using namespace motion_colours;
 
-const QColor ink(40, 36, 28);
-
-QFont captionFont(int pixelSize, bool bold = true, const char *family = "DejaVu Sans")
+QFont captionFont(int pixelSize, const char *family = "DejaVu Sans")
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
@@ -30,9 +27,9 @@ QFont captionFont(int pixelSize, bool bold = true, const char *family = "DejaVu 
 // The largest size up to `pixelSize` at which the text fits the width.
 QFont fittedFont(const QString &text, int pixelSize, int width, const char *family)
 {
-    QFont font = captionFont(pixelSize, true, family);
+    QFont font = captionFont(pixelSize, family);
     while (pixelSize > 8 && QFontMetrics(font).horizontalAdvance(text) > width)
-        font = captionFont(--pixelSize, true, family);
+        font = captionFont(--pixelSize, family);
     return font;
 }
 

@@ -1,6 +1,5 @@
 #include "picture_kit.h"
 
-#include <QFile>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -103,13 +102,6 @@ QImage softKeyed(const QImage &drawn, QColor keyColour)
     }
     requireKeyCorners(out, key, "soft keyed");
     return out;
-}
-
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
 static void save(const QImage &image, const QString &path, const char *format)

@@ -30,8 +30,6 @@ QImage keyed(const QImage &drawn, QColor key);
 // transparent pixel, so a reader that goes by the key and one that goes by alpha agree.
 QImage softKeyed(const QImage &drawn, QColor key);
 
-QColor mix(QColor a, QColor b, double t);
-
 // Writers that stop the generator when a file cannot be written.
 void saveBmp(const QImage &image, const QString &path);
 void savePng(const QImage &image, const QString &path);
