@@ -1,6 +1,9 @@
 #include "control_lists.h"
+#include "speed_button.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +19,9 @@ private slots:
     void setEditable();
     void pointInControl_data();
     void pointInControl();
+    void speedButtonGlyphOfEachState_data();
+    void speedButtonGlyphOfEachState();
+    void speedButtonLeavesOutKeyColour();
 };
 
 void TestMainWindowControls::showAndHideInListOrder()
@@ -96,6 +102,65 @@ void TestMainWindowControls::pointInControl()
     auto *control = new QLabel(&parent);
     control->setGeometry(10, 20, 30, 40);
     QCOMPARE(PointInControl(x, y, control), inside);
+}
+
+namespace {
+
+// A strip of three 10 x 10 glyphs: red (up), green (disabled), blue (down), each with a key
+// colour in its bottom row.
+QImage threeStateStrip()
+{
+    QImage strip(30, 10, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    QPainter painter(&strip);
+    for (int i = 0; i < 3; ++i)
+        painter.fillRect(i * 10, 0, 10, 9, colours[i]);
+    painter.fillRect(0, 9, 30, 1, Qt::magenta);
+    return strip;
+}
+
+} // namespace
+
+void TestMainWindowControls::speedButtonGlyphOfEachState_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("up") << true << false << QColor(Qt::red);
+    QTest::addRow("disabled") << false << false << QColor(Qt::green);
+    QTest::addRow("down") << true << true << QColor(Qt::blue);
+}
+
+void TestMainWindowControls::speedButtonGlyphOfEachState()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, down);
+    QFETCH(QColor, colour);
+    SpeedButton button;
+    button.resize(30, 30);
+    button.setGlyph(threeStateStrip(), 3);
+    button.setEnabled(enabled);
+    button.setDown(down);
+    const QImage shown = button.grab().toImage();
+    // The glyph stands in the middle (one pixel further when down).
+    QCOMPARE(shown.pixelColor(15, 13), colour);
+}
+
+void TestMainWindowControls::speedButtonLeavesOutKeyColour()
+{
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    parent.setPalette(palette);
+    parent.resize(30, 30);
+    auto *button = new SpeedButton(&parent);
+    button->setGeometry(0, 0, 30, 30);
+    button->setGlyph(threeStateStrip(), 3);
+    const QImage shown = parent.grab().toImage();
+    // The glyph's bottom row, of the key colour, shows the parent through it.
+    QCOMPARE(shown.pixelColor(15, 19), QColor(Qt::yellow));
+    QCOMPARE(shown.pixelColor(15, 18), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestMainWindowControls)
