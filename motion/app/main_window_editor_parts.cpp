@@ -5,6 +5,7 @@
 #include "control_drag.h"
 #include "event_hook.h"
 #include "font_color.h"
+#include "pixel_clamp.h"
 #include "picture_box.h"
 #include "speed_button.h"
 #include "value_field.h"
@@ -41,6 +42,12 @@ QLabel *panelLabel(QWidget *panel, const QString &text, int left, int top, int p
     l->move(left, top);
     l->adjustSize();
     return l;
+}
+
+// The mouse position of an event in whole pixels.
+QPoint pixelPoint(const QPointF &p)
+{
+    return QPoint(ClampToPixel(p.x()), ClampToPixel(p.y()));
 }
 
 } // namespace
@@ -153,7 +160,7 @@ void TfrmMain::CreateEditorParts()
         InstallEventHook(unit, [this, unit](QEvent *e) {
             if (e->type() != QEvent::MouseButtonPress)
                 return false;
-            imgUnit1MouseDown(unit, static_cast<QMouseEvent *>(e)->position().toPoint());
+            imgUnit1MouseDown(unit, pixelPoint(static_cast<QMouseEvent *>(e)->position()));
             return CurrentMode == 3;
         });
     for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})
@@ -165,9 +172,9 @@ void TfrmMain::CreateEditorParts()
             return false;
         const auto *m = static_cast<QMouseEvent *>(e);
         if (type == QEvent::MouseButtonPress)
-            imgFlag2MouseDown(m->button(), int(m->position().x()));
+            imgFlag2MouseDown(m->button(), ClampToPixel(m->position().x()));
         else if (type == QEvent::MouseMove)
-            imgFlag2MouseMove(m->buttons(), int(m->position().x()));
+            imgFlag2MouseMove(m->buttons(), ClampToPixel(m->position().x()));
         else
             imgFlag2MouseUp(m->button());
         return false;
@@ -188,7 +195,7 @@ void TfrmMain::BindUnitMouseDown(PictureBox *palettePicture)
     InstallEventHook(palettePicture, [this, palettePicture](QEvent *e) {
         if (e->type() != QEvent::MouseButtonPress)
             return false;
-        UnitMouseDown(palettePicture, static_cast<QMouseEvent *>(e)->position().toPoint());
+        UnitMouseDown(palettePicture, pixelPoint(static_cast<QMouseEvent *>(e)->position()));
         return true;
     });
 }

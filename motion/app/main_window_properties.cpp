@@ -52,9 +52,10 @@ void setFieldText(QWidget *field, const QString &text)
 // A full stop typed becomes the decimal comma; true when the key was taken.
 bool typeCommaForStop(QLineEdit *field, const QKeyEvent *event)
 {
-    if (event->text() != QStringLiteral("."))
+    const QString typed = event->text();
+    if (typed.size() != 1 || NumberFieldChar(typed[0]) == typed[0])
         return false;
-    field->insert(QString(NumberFieldChar(QLatin1Char('.'))));
+    field->insert(QString(NumberFieldChar(typed[0])));
     return true;
 }
 
