@@ -51,7 +51,7 @@ void TfrmMain::UnitMouseDown(PictureBox *palettePicture, QPoint pos)
         return;
     GrabX = pos.x();
     GrabY = pos.y();
-    boxProperties->hide();
+    HidePropertiesPanel();
     UnitRecs[slot - 1] = TUnitRec{};
     UnitRecs[slot - 1].Direction = 1;
 
@@ -80,7 +80,7 @@ void TfrmMain::imgUnit1MouseDown(PictureBox *unit, QPoint pos)
         return;
     GrabX = pos.x();
     GrabY = pos.y();
-    boxProperties->hide();
+    HidePropertiesPanel();
     fUnitDrag->begin(unit, Qt::SizeAllCursor);
 }
 
