@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -153,21 +152,6 @@ QScrollArea *scrollBox(QWidget *parent, const char *name, int32_t background)
     return box;
 }
 
-// The glyphs of a button's states side by side, as one strip; all of the first one's size.
-QImage glyphStrip(const QList<QImage> &glyphs)
-{
-    const QSize size = glyphs.first().size();
-    if (size.isEmpty())
-        return QImage();
-    QImage strip(size.width() * int(glyphs.size()), size.height(), QImage::Format_ARGB32);
-    strip.fill(Qt::transparent);
-    QPainter painter(&strip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int i = 0; i < glyphs.size(); ++i)
-        painter.drawImage(QRect(QPoint(i * size.width(), 0), size), glyphs[i]);
-    return strip;
-}
-
 } // namespace
 
 void TfrmMain::CreateControls()
@@ -185,9 +169,8 @@ void TfrmMain::CreateControls()
     setColours(lblSubtitle, colour(kStripColour), colour(kFieldColour));
 
     btnClose = make<SpeedButton>(this, "btnClose", 993, 0, 23, 22);
-    btnClose->setGlyph(glyphStrip({WindowPicture(QStringLiteral("glyph_close_up")),
-                                   WindowPicture(QStringLiteral("glyph_close_disabled")),
-                                   WindowPicture(QStringLiteral("glyph_close_down"))}),
+    btnClose->setGlyph(WindowGlyphStrip({QStringLiteral("glyph_close_up"), QStringLiteral("glyph_close_disabled"),
+                                         QStringLiteral("glyph_close_down")}),
                        3);
     btnClose->setToolTip(QStringLiteral("Закрыть"));
     btnClose->show();

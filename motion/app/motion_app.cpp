@@ -1,5 +1,6 @@
 #include "motion_app.h"
 
+#include "done_form.h"
 #include "font_substitutes.h"
 #include "main_window.h"
 
@@ -22,8 +23,7 @@ int runMotion(int argc, char **argv)
     // The result and lesson-finished windows, shown modally by the answer check and the lesson.
     QDialog frmResult(&frmMain);
     frmResult.setObjectName(QStringLiteral("frmResult"));
-    QDialog frmDone(&frmMain);
-    frmDone.setObjectName(QStringLiteral("frmDone"));
+    TfrmDone frmDone(&frmMain);
     frmMain.frmDone = &frmDone;
 
     // Over the whole screen at once: a window manager's maximise comes later than the first

@@ -1,5 +1,7 @@
 #include "window_pictures.h"
 
+#include <QPainter>
+
 // At file scope: the resource's start function must not be declared inside a namespace.
 static bool initPictures()
 {
@@ -12,4 +14,21 @@ QImage WindowPicture(const QString &name)
 {
     [[maybe_unused]] static const bool ready = initPictures();
     return QImage(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+}
+
+QImage WindowGlyphStrip(const QStringList &names)
+{
+    if (names.isEmpty())
+        return QImage();
+    const QImage first = WindowPicture(names.first());
+    if (first.isNull())
+        return first;
+    const QSize size = first.size();
+    QImage strip(size.width() * int(names.size()), size.height(), QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int i = 0; i < names.size(); ++i)
+        painter.drawImage(QRect(QPoint(i * size.width(), 0), size), i == 0 ? first : WindowPicture(names[i]));
+    return strip;
 }
