@@ -86,6 +86,7 @@ TfrmDone::TfrmDone(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(128, 152, 81, 22);
     btnOK->setText(QStringLiteral("OK"));
+    btnOK->setGlyph(WindowGlyphStrip({QStringLiteral("glyph_ok_up"), QStringLiteral("glyph_ok_disabled")}), 2);
 
     lblMistakes = centredLabel(this, "lblMistakes", QRect(0, 48, 337, 16), QStringLiteral("Урок окончен"));
     QFont bold = font();

@@ -204,7 +204,6 @@ void TfrmMain::CreateControls()
         plus->setToolTip(QStringLiteral("Свойства"));
         plus->setFont(verdana(11, true));
         setTextColour(plus, colour(kPlusColour));
-        plus->setGlyph(WindowPicture(QStringLiteral("glyph_plus")));
         plus->setLayout(SpeedButton::Layout::GlyphBottom);
         plus->setMargin(0);
         *pluses[i] = plus;
