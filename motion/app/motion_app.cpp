@@ -3,9 +3,9 @@
 #include "done_form.h"
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "result_form.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QScreen>
 
 int runMotion(int argc, char **argv)
@@ -21,8 +21,7 @@ int runMotion(int argc, char **argv)
 
     TfrmMain frmMain(nullptr, QString(), arguments);
     // The result and lesson-finished windows, shown modally by the answer check and the lesson.
-    QDialog frmResult(&frmMain);
-    frmResult.setObjectName(QStringLiteral("frmResult"));
+    TfrmResult frmResult(&frmMain);
     TfrmDone frmDone(&frmMain);
     frmMain.frmDone = &frmDone;
 
