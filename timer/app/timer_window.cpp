@@ -71,10 +71,12 @@ void TfrmTimer::createControls()
 
     pnTimer = new QFrame(client);
     pnTimer->setObjectName(QStringLiteral("pnTimer"));
-    pnTimer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnTimer->setLineWidth(2);
+    // A sunken box: a lowered outer and a raised inner bevel, one pixel each.
+    pnTimer->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    pnTimer->setLineWidth(1);
+    pnTimer->setMidLineWidth(0);
     auto *panelFill = new QVBoxLayout(pnTimer);
-    panelFill->setContentsMargins(2, 2, 2, 2);
+    panelFill->setContentsMargins(0, 0, 0, 0);
     pboxTimer = new TPaintBox(pnTimer);
     pboxTimer->setObjectName(QStringLiteral("pboxTimer"));
     pboxTimer->setStatusTip(QStringLiteral("Экран таймера"));

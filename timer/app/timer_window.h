@@ -97,6 +97,7 @@ private:
     void mnTimerPopup_Click(QAction *sender);
     void pboxTimerDblClick();
     void showPopup(const QPoint &globalPos);
+    bool showMenuHint(QObject *watched, QEvent *event);
     bool FormKeyDown(QKeyEvent *event);
     void trackCtrlKeys(QKeyEvent *event);
     void FormDestroy();

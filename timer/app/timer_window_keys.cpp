@@ -34,6 +34,8 @@ bool TfrmTimer::eventFilter(QObject *watched, QEvent *event)
         trackCtrlKeys(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::ApplicationDeactivate)
         fLeftCtrlDown = fRightCtrlDown = false;
+    if (showMenuHint(watched, event))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return false;
     // Only keys of this window's own controls: its menus and other windows keep theirs.

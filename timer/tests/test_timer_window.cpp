@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +56,16 @@ private slots:
         QCOMPARE(window.count().state(), TTimerCount::State::AtStart);
         QCOMPARE(window.windowOpacity(), 1.0);
         QVERIFY(window.csedSecs->hasFocus());
+    }
+
+    // The panel's two bevels take one pixel each from every side of the design's client area
+    // above the control panel and the status bar (500 x 276).
+    void displayHasItsDesignSize()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pboxTimer->size(), QSize(496, 272));
     }
 
     void storedDownCountShowsItsSetTime()
@@ -197,6 +208,32 @@ private slots:
         QVERIFY(window.mnTimerPopup_CountRev->isChecked());
         QVERIFY(!window.mnTimerPopup_CountDir->isChecked());
         QVERIFY(window.mnTimerPopup_TimerLCD->isChecked());
+    }
+
+    // The status bar shows the hint of the menu item under the mouse, in the submenus too.
+    void popupItemsShowTheirHints_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("menu") << "mnTimerPopup" << "mnTimerPopup_Reset";
+        QTest::newRow("submenu") << "N2" << "mnTimerPopup_TimerLCD";
+    }
+
+    void popupItemsShowTheirHints()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *shown = window.findChild<QMenu *>(menu);
+        auto *action = window.findChild<QAction *>(item);
+        QVERIFY(shown && action);
+        shown->popup(window.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        shown->setActiveAction(action);
+        QCOMPARE(window.statusbarHints->currentMessage(), action->statusTip());
+        shown->hide();
     }
 
     void hiddenItemOnlyOverTheCreditLine()
