@@ -50,6 +50,13 @@ QPoint pixelPoint(const QPointF &p)
     return QPoint(ClampToPixel(p.x()), ClampToPixel(p.y()));
 }
 
+// A mouse button going down: the second press of a double click reaches a widget as the double
+// click alone, and it grabs like the first.
+bool isMouseDown(const QEvent *e)
+{
+    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+}
+
 } // namespace
 
 void TfrmMain::CreatePropertiesPanel()
@@ -158,7 +165,7 @@ void TfrmMain::CreateEditorParts()
     });
     for (PictureBox *unit : {imgUnit1, imgUnit2, imgUnit3})
         InstallEventHook(unit, [this, unit](QEvent *e) {
-            if (e->type() != QEvent::MouseButtonPress)
+            if (!isMouseDown(e))
                 return false;
             imgUnit1MouseDown(unit, pixelPoint(static_cast<QMouseEvent *>(e)->position()));
             return CurrentMode == 3;
@@ -168,10 +175,10 @@ void TfrmMain::CreateEditorParts()
 
     InstallEventHook(imgFlag2, [this](QEvent *e) {
         const QEvent::Type type = e->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        if (!isMouseDown(e) && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
             return false;
         const auto *m = static_cast<QMouseEvent *>(e);
-        if (type == QEvent::MouseButtonPress)
+        if (isMouseDown(e))
             imgFlag2MouseDown(m->button(), ClampToPixel(m->position().x()));
         else if (type == QEvent::MouseMove)
             imgFlag2MouseMove(m->buttons(), ClampToPixel(m->position().x()));
@@ -193,7 +200,7 @@ void TfrmMain::CreateEditorParts()
 void TfrmMain::BindUnitMouseDown(PictureBox *palettePicture)
 {
     InstallEventHook(palettePicture, [this, palettePicture](QEvent *e) {
-        if (e->type() != QEvent::MouseButtonPress)
+        if (!isMouseDown(e))
             return false;
         UnitMouseDown(palettePicture, pixelPoint(static_cast<QMouseEvent *>(e)->position()));
         return true;

@@ -126,6 +126,32 @@ private slots:
         QCOMPARE(w.UnitRecs[0].Left, 188);
     }
 
+    // The second press of a double click reaches a widget as a double click alone; it grabs
+    // like any other press.
+    void secondPressOfADoubleClickDrags()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        PictureBox *source = e.palette().value(0);
+        QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(12, 12));
+        QTest::mouseDClick(source, Qt::LeftButton, {}, QPoint(12, 12));
+        e.moveAndRelease({QPoint(300, 200)});
+        QVERIFY(!w.imgUnit1->isHidden());
+        QCOMPARE(w.UnitRecs[0].Left, 288);
+
+        QTest::mouseClick(w.imgUnit1, Qt::LeftButton, {}, QPoint(12, 12));
+        QTest::mouseDClick(w.imgUnit1, Qt::LeftButton, {}, QPoint(2, 2));
+        e.moveAndRelease({QPoint(400, 210)});
+        QCOMPARE(w.UnitRecs[0].Left, 398);
+
+        // The flag is grabbed at x 5, not where the object was grabbed before.
+        QTest::mouseDClick(w.imgFlag2, Qt::LeftButton, {}, QPoint(5, 30));
+        QTest::mouseMove(w.imgFlag2, QPoint(55, 30));
+        QTest::mouseRelease(w.imgFlag2, Qt::LeftButton, {}, QPoint(55, 30));
+        QCOMPARE(w.imgFlag2->x(), 560);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void grabbingHidesTheProperties()
     {
         Editor e;
