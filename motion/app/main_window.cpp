@@ -13,6 +13,7 @@
 #include "speed_button.h"
 #include "tcolor.h"
 #include "value_field.h"
+#include "window_style.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,12 +27,6 @@
 
 #include <exception>
 
-namespace {
-
-constexpr int32_t kWindowColour = 8433817; // RGB 153, 176, 128: also the colour of a calculated value
-
-} // namespace
-
 TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir, QStringList arguments)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       timer(windowTimer ? std::move(windowTimer) : std::make_unique<QtWindowTimer>()),
@@ -40,11 +35,9 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Кварнис - Зельвара"));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPixelSize(12);
-    setFont(verdana);
+    setFont(Verdana(12));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, TColor(kWindowColour).toQColor());
+    colours.setColor(QPalette::Window, WindowColours::Window.toQColor());
     colours.setColor(QPalette::WindowText, Colors::clWindowText.toQColor());
     setPalette(colours);
     setAutoFillBackground(true);

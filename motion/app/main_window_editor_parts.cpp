@@ -10,6 +10,7 @@
 #include "speed_button.h"
 #include "value_field.h"
 #include "window_pictures.h"
+#include "window_style.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,23 +23,11 @@
 
 namespace {
 
-constexpr int32_t kFieldColour = 11591133; // RGB 221, 221, 176
-
-QFont verdanaPixels(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel *panelLabel(QWidget *panel, const QString &text, int left, int top, int pixels = 12)
 {
     auto *l = new QLabel(text, panel);
-    l->setFont(verdanaPixels(pixels));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
+    l->setFont(Verdana(pixels));
+    SetFontColor(l, Colors::clWhite);
     l->move(left, top);
     l->adjustSize();
     return l;
@@ -94,18 +83,7 @@ void TfrmMain::CreatePropertiesPanel()
         (*row.subscript)->setObjectName(QString::fromLatin1(row.subscriptName));
         panelLabel(boxProperties, QStringLiteral("="), 90, row.top);
 
-        auto *field = new QLineEdit(boxProperties);
-        field->setObjectName(QString::fromLatin1(row.fieldName));
-        field->setGeometry(104, row.top, 40, 14);
-        field->setFrame(false);
-        field->setTextMargins(0, 0, 0, 0);
-        field->setFont(verdanaPixels(12));
-        QPalette p = field->palette();
-        p.setColor(QPalette::Base, TColor(kFieldColour).toQColor());
-        field->setPalette(p);
-        SetFontColor(field, kCalculatedColour);
-        field->setText(QStringLiteral("0"));
-        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        QLineEdit *field = CreateValueField(boxProperties, QString::fromLatin1(row.fieldName), 104, row.top);
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint &at) { popupVariableMenu(field, at); });
         *row.field = field;
@@ -115,7 +93,7 @@ void TfrmMain::CreatePropertiesPanel()
     btnAccept->setObjectName(QStringLiteral("btnAccept"));
     btnAccept->setGeometry(76, 112, 68, 19);
     btnAccept->setText(QStringLiteral("OK"));
-    btnAccept->setFont(verdanaPixels(12, true));
+    btnAccept->setFont(Verdana(12, true));
     SetFontColor(btnAccept, Colors::clWhite);
     connect(btnAccept, &QAbstractButton::clicked, this, &TfrmMain::btnAcceptClick);
 }

@@ -2,10 +2,13 @@
 #include "main_window.h"
 
 #include "font_color.h"
+#include "object_properties.h"
 #include "picture_box.h"
 #include "speed_button.h"
 #include "tcolor.h"
+#include "value_field.h"
 #include "window_pictures.h"
+#include "window_style.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
@@ -20,15 +23,9 @@
 
 namespace {
 
-constexpr int32_t kWindowColour = 8433817;  // RGB 153, 176, 128
-constexpr int32_t kTitleColour = 6328480;   // RGB 160, 144, 96
-constexpr int32_t kStripColour = 7381136;   // RGB 144, 160, 112
-constexpr int32_t kFieldColour = 11591133;  // RGB 221, 221, 176
-constexpr int32_t kPlusColour = 160;        // RGB 160, 0, 0
-
-QColor colour(int32_t value)
+QColor colour(TColor value)
 {
-    return TColor(value).toQColor();
+    return value.toQColor();
 }
 
 // Background and text in every palette role a control of that kind paints with.
@@ -41,27 +38,6 @@ void setColours(QWidget *control, const QColor &back, const QColor &text)
         palette.setColor(role, text);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *control, const QColor &text)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    control->setPalette(palette);
-}
-
-QFont namedFont(const char *family, int pixels, bool bold = false)
-{
-    QFont f{QLatin1String(family)};
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont verdana(int pixels, bool bold = false)
-{
-    return namedFont("Verdana", pixels, bold);
 }
 
 template <typename T>
@@ -97,8 +73,8 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, const QStrin
 QLabel *whiteLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
 {
     QLabel *l = label(parent, name, left, top, caption);
-    l->setFont(verdana(12));
-    setTextColour(l, Qt::white);
+    l->setFont(Verdana(12));
+    SetFontColor(l, Colors::clWhite);
     l->adjustSize();
     return l;
 }
@@ -113,14 +89,8 @@ SpeedButton *faceButton(QWidget *parent, PictureBox *&face, const char *faceName
 
 QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
 {
-    auto *field = make<QLineEdit>(parent, name, left, top, 40, 14);
-    field->setFrame(false);
-    field->setTextMargins(0, 0, 0, 0);
-    field->setFont(verdana(12));
-    setColours(field, colour(kFieldColour), colour(kWindowColour));
-    SetFontColor(field, TColor(kWindowColour));
-    field->setText(QStringLiteral("0"));
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    QLineEdit *field = CreateValueField(parent, QLatin1String(name), left, top);
+    field->hide();
     return field;
 }
 
@@ -130,14 +100,14 @@ QComboBox *stopBox(QWidget *parent, const char *name, int left, const QStringLis
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
-    box->setFont(verdana(12));
-    setColours(box, colour(kWindowColour), Qt::white);
+    box->setFont(Verdana(12));
+    setColours(box, colour(WindowColours::Window), Qt::white);
     box->addItems(items);
     box->setCurrentIndex(0);
     return box;
 }
 
-QScrollArea *scrollBox(QWidget *parent, const char *name, int32_t background)
+QScrollArea *scrollBox(QWidget *parent, const char *name, TColor background)
 {
     auto *box = make<QScrollArea>(parent, name, 544, 424, 456, 249);
     box->setFrameShape(QFrame::NoFrame);
@@ -161,12 +131,12 @@ void TfrmMain::CreateControls()
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(0, 0, width(), 64);
     lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setFont(namedFont("Times New Roman", 9, true));
-    setColours(lblTitle, colour(kTitleColour), Colors::clWindow.toQColor());
+    lblTitle->setFont(PixelFont(QStringLiteral("Times New Roman"), 9, true));
+    setColours(lblTitle, colour(WindowColours::Title), Colors::clWindow.toQColor());
 
     lblSubtitle = make<QLabel>(this, "lblSubtitle", 0, 64, width(), 26);
-    lblSubtitle->setFont(namedFont("Times New Roman", 24, true));
-    setColours(lblSubtitle, colour(kStripColour), colour(kFieldColour));
+    lblSubtitle->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, true));
+    setColours(lblSubtitle, colour(WindowColours::Strip), colour(WindowColours::Field));
 
     btnClose = make<SpeedButton>(this, "btnClose", 993, 0, 23, 22);
     btnClose->setGlyph(WindowGlyphStrip({QStringLiteral("glyph_close_up"), QStringLiteral("glyph_close_disabled"),
@@ -202,8 +172,8 @@ void TfrmMain::CreateControls()
         plus->tag = i + 1;
         plus->setText(QStringLiteral("»"));
         plus->setToolTip(QStringLiteral("Свойства"));
-        plus->setFont(verdana(11, true));
-        setTextColour(plus, colour(kPlusColour));
+        plus->setFont(Verdana(11, true));
+        SetFontColor(plus, PlusButtonColours::Incomplete);
         plus->setLayout(SpeedButton::Layout::GlyphBottom);
         plus->setMargin(0);
         *pluses[i] = plus;
@@ -232,8 +202,8 @@ void TfrmMain::CreateControls()
         b->setGlyph(WindowPicture(start ? QStringLiteral("glyph_start") : QStringLiteral("glyph_stop")));
         b->setLayout(SpeedButton::Layout::GlyphTop);
         b->setSpacing(0);
-        b->setFont(verdana(12));
-        setTextColour(b, Qt::white);
+        b->setFont(Verdana(12));
+        SetFontColor(b, Colors::clWhite);
         *button = b;
     }
     btnOpen = faceButton(this, imgOpen, "imgOpen", "btnOpen", 544, 704, "face_open");
@@ -243,8 +213,8 @@ void TfrmMain::CreateControls()
 
     // Edits, combos, memo, scroll boxes and panels.
     boxRoad = make<QComboBox>(this, "boxRoad", 840, 400, 160, 22);
-    boxRoad->setFont(verdana(12));
-    setColours(boxRoad, colour(kStripColour), Qt::white);
+    boxRoad->setFont(Verdana(12));
+    setColours(boxRoad, colour(WindowColours::Strip), Qt::white);
 
     const QStringList stops = {
         QStringLiteral("Пункт А"), QStringLiteral("Пункт Б"), QStringLiteral("Город"), QStringLiteral("Деревня"),
@@ -256,7 +226,7 @@ void TfrmMain::CreateControls()
     boxStop3 = stopBox(this, "boxStop3", 12, QStringList{noStop} + stops);
 
     boxProperties = make<QWidget>(this, "boxProperties", 472, 168, 154, 145);
-    setColours(boxProperties, colour(kStripColour), Colors::clWindowText.toQColor());
+    setColours(boxProperties, colour(WindowColours::Strip), Colors::clWindowText.toQColor());
 
     boxVs = valueField(this, "boxVs", 228, 704);
     boxTs = valueField(this, "boxTs", 228, 724);
@@ -272,21 +242,21 @@ void TfrmMain::CreateControls()
     boxMeasure = make<QComboBox>(this, "boxMeasure", 344, 720, 136, 22);
     boxMeasure->setEditable(true);
     boxMeasure->setInsertPolicy(QComboBox::NoInsert);
-    boxMeasure->setFont(verdana(12));
-    setColours(boxMeasure, colour(kFieldColour), Colors::clWindowText.toQColor());
+    boxMeasure->setFont(Verdana(12));
+    setColours(boxMeasure, colour(WindowColours::Field), Colors::clWindowText.toQColor());
     boxMeasure->addItems({QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
     boxMeasure->setCurrentIndex(0);
 
     boxText = make<QPlainTextEdit>(this, "boxText", 24, 424, 456, 249);
     boxText->setFrameShape(QFrame::NoFrame);
-    setColours(boxText, colour(kFieldColour), Colors::clWindowText.toQColor());
+    setColours(boxText, colour(WindowColours::Field), Colors::clWindowText.toQColor());
     boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
 
-    boxUnits = scrollBox(this, "boxUnits", kStripColour);
-    boxQuestions = scrollBox(this, "boxQuestions", kFieldColour);
+    boxUnits = scrollBox(this, "boxUnits", WindowColours::Strip);
+    boxQuestions = scrollBox(this, "boxQuestions", WindowColours::Field);
 
     boxLesson = make<QWidget>(this, "boxLesson", 544, 424, 530, 345);
-    setColours(boxLesson, colour(kWindowColour), Colors::clWindowText.toQColor());
+    setColours(boxLesson, colour(WindowColours::Window), Colors::clWindowText.toQColor());
     // The Next face lies under the lesson picture, out of which it slides; the pen glides over it.
     imgNext = picture(boxLesson, "imgNext", 0, 280, 128, 38, "face_next");
     imgLesson = picture(boxLesson, "imgLesson", 0, 0, 455, 249);

@@ -6,16 +6,11 @@
 #include "road_picture.h"
 #include "road_scale.h"
 #include "speed_arrow.h"
+#include "window_style.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
-
-namespace {
-
-constexpr QRgb kPlainBackground = 0xFF99B080; // the window's colour, RGB 153, 176, 128
-
-} // namespace
 
 QImage TfrmMain::RoadCanvas() const
 {
@@ -25,7 +20,7 @@ QImage TfrmMain::RoadCanvas() const
     if (old.size() == size && old.format() == QImage::Format_RGB32)
         return old;
     QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(kPlainBackground);
+    canvas.fill(WindowColours::Window.toQColor());
     if (!old.isNull()) {
         QPainter painter(&canvas);
         painter.drawImage(0, 0, old);

@@ -6,6 +6,25 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+QLineEdit *CreateValueField(QWidget *parent, const QString &name, int left, int top)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setGeometry(left, top, 40, 14);
+    field->setFrame(false);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setFont(Verdana(12));
+    QPalette palette = field->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, WindowColours::Field.toQColor());
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
+    SetFontColor(field, kCalculatedColour);
+    field->setText(QStringLiteral("0"));
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    return field;
+}
+
 void SetNumberText(QLineEdit *field, double value)
 {
     const QSignalBlocker blocker(field);

@@ -1,14 +1,22 @@
 #pragma once
 #include "param_value.h"
 #include "tcolor.h"
+#include "window_style.h"
 
 class QLineEdit;
+class QString;
+class QWidget;
 
 // A value field tells given from calculated by its font colour alone: the window-text system
 // colour (compared as that value, never as the colour it paints with) marks a given value, the
 // main window's own colour a calculated one.
 constexpr TColor kGivenColour = Colors::clWindowText;
-constexpr TColor kCalculatedColour = TColor(8433817); // RGB 153, 176, 128
+constexpr TColor kCalculatedColour = WindowColours::Window;
+
+// A value field as the window has them: 40 x 14 at the place given, borderless, Verdana 12 px
+// on the fields' background, showing 0 as calculated; its right-click menu is left to the
+// window, which asks for it through customContextMenuRequested.
+QLineEdit *CreateValueField(QWidget *parent, const QString &name, int left, int top);
 
 // Puts FormatNumber of the value into the field without its change handlers running, so its
 // colour stays as it was.

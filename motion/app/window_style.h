@@ -1,0 +1,16 @@
+#pragma once
+#include "tcolor.h"
+
+#include <QFont>
+
+// The main window's own colours and its one font, shared by the parts that build its controls.
+namespace WindowColours {
+constexpr TColor Window(8433817);  // RGB 153, 176, 128: also the font colour of a calculated value
+constexpr TColor Title(6328480);   // RGB 160, 144, 96
+constexpr TColor Strip(7381136);   // RGB 144, 160, 112
+constexpr TColor Field(11591133);  // RGB 221, 221, 176
+} // namespace WindowColours
+
+// A font of the family with a character height in pixels, whatever the screen's resolution.
+QFont PixelFont(const QString &family, int pixels, bool bold = false);
+QFont Verdana(int pixels, bool bold = false);
