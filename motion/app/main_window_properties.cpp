@@ -49,11 +49,12 @@ void setFieldText(QWidget *field, const QString &text)
         memo->setPlainText(text);
 }
 
-// A full stop typed becomes the decimal comma; true when the key was taken.
+// A full stop typed becomes the decimal comma; true when the key was taken. A read-only field
+// keeps its text, as it would for any key.
 bool typeCommaForStop(QLineEdit *field, const QKeyEvent *event)
 {
     const QString typed = event->text();
-    if (typed.size() != 1 || NumberFieldChar(typed[0]) == typed[0])
+    if (field->isReadOnly() || typed.size() != 1 || NumberFieldChar(typed[0]) == typed[0])
         return false;
     field->insert(QString(NumberFieldChar(typed[0])));
     return true;

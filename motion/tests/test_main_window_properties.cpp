@@ -128,6 +128,18 @@ private slots:
         QCOMPARE(w.boxTs->text(), QStringLiteral("2,5"));
     }
 
+    // Outside the editor the total distance is read-only: the comma for a typed full stop must
+    // not get in by the back door.
+    void fullStopIntoAReadOnlyFieldChangesNothing()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        type(w.boxSs, QStringLiteral("12"));
+        w.boxSs->setReadOnly(true);
+        QTest::keyClicks(w.boxSs, QStringLiteral("."));
+        QCOMPARE(w.boxSs->text(), QStringLiteral("12"));
+    }
+
     void measure_data()
     {
         QTest::addColumn<QString>("measure");
