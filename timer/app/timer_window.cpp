@@ -6,6 +6,7 @@
 #include "program_paths.h"
 #include "radio_group.h"
 #include "settings_file.h"
+#include "settings_ranges.h"
 #include "spin_edit.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ void TfrmTimer::createSetupBox()
     secsLabel->setGeometry(6, 20, 54, 16);
     csedSecs = new TCSpinEdit(gbSetup);
     csedSecs->setObjectName(QStringLiteral("csedSecs"));
-    csedSecs->setRange(0, TTimerCount::TimeFieldMax);
+    csedSecs->setRange(0, SettingsRange::SecondsMax);
     csedSecs->setStatusTip(QStringLiteral("Установка секунд для остановки таймера"));
     csedSecs->setGeometry(58, 17, 38, 22);
     connect(csedSecs, &TCSpinEdit::OnChange, this, [this] { csedChange(csedSecs); });
@@ -145,14 +146,14 @@ void TfrmTimer::createSetupBox()
     minsLabel->setGeometry(100, 20, 50, 16);
     csedMins = new TCSpinEdit(gbSetup);
     csedMins->setObjectName(QStringLiteral("csedMins"));
-    csedMins->setRange(0, TTimerCount::TimeFieldMax);
+    csedMins->setRange(0, SettingsRange::MinutesMax);
     csedMins->setStatusTip(QStringLiteral("Установка минут для остановки таймера"));
     csedMins->setGeometry(150, 17, 40, 22);
     connect(csedMins, &TCSpinEdit::OnChange, this, [this] { csedChange(csedMins); });
 
     tbarDelay = new QSlider(Qt::Horizontal, gbSetup);
     tbarDelay->setObjectName(QStringLiteral("tbarDelay"));
-    tbarDelay->setRange(0, TTimerCount::DelayMax);
+    tbarDelay->setRange(0, SettingsRange::DelayMax);
     tbarDelay->setSingleStep(TTimerCount::DelayLineSize);
     tbarDelay->setPageStep(10000);
     tbarDelay->setTickInterval(2000);

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Window states as the settings file stores them.
-constexpr int32_t StateNormal = 0;
-constexpr int32_t StateMinimised = 1;
-constexpr int32_t StateMaximised = 2;
-
 QList<QRect> screenAreas()
 {
     QList<QRect> areas;
@@ -56,9 +51,9 @@ void TfrmTimer::LoadSettings()
     move(bounds.topLeft());
     resize(clientSize(QSize(bounds.width() - FrameWidth, bounds.height() - FrameHeight),
                       QSize(DesignClientWidth, DesignClientHeight)));
-    if (stored.windowState == StateMinimised)
+    if (stored.windowState == StoredWindowState::Minimised)
         setWindowState(Qt::WindowMinimized);
-    else if (stored.windowState == StateMaximised)
+    else if (stored.windowState == StoredWindowState::Maximised)
         setWindowState(Qt::WindowMaximized);
 
     fAlphaBlendValue = stored.alphaBlendValue;
@@ -84,11 +79,11 @@ void TfrmTimer::SaveSettings(bool onlyGlobal)
                           QSize(width() + FrameWidth, height() + FrameHeight));
     // In full screen the bounds are not the window's own, so none are written.
     if (FFullScreen || windowState() & Qt::WindowMaximized)
-        stored.windowState = StateMaximised;
+        stored.windowState = StoredWindowState::Maximised;
     else if (windowState() & Qt::WindowMinimized)
-        stored.windowState = StateMinimised;
+        stored.windowState = StoredWindowState::Minimised;
     else
-        stored.windowState = StateNormal;
+        stored.windowState = StoredWindowState::Normal;
     stored.alphaBlendValue = fAlphaBlendValue;
     stored.alphaBlendMode = FAlphaBlendMode;
     stored.display = fDisplay;

@@ -1,5 +1,7 @@
 #include "count.h"
 
+#include "settings_ranges.h"
+
 #include <algorithm>
 
 TTimerCount::TTimerCount(WindowTimer &tmSeconds, WindowTimer &tmStartDelay, CountOutputs &outputs)
@@ -97,7 +99,7 @@ void TTimerCount::setCountType(int index)
 
 void TTimerCount::setMinutes(int minutes)
 {
-    minutes = std::clamp(minutes, 0, TimeFieldMax);
+    minutes = std::clamp(minutes, 0, SettingsRange::MinutesMax);
     if (minutes == fMinutes)
         return;
     fMinutes = minutes;
@@ -106,7 +108,7 @@ void TTimerCount::setMinutes(int minutes)
 
 void TTimerCount::setSeconds(int seconds)
 {
-    seconds = std::clamp(seconds, 0, TimeFieldMax);
+    seconds = std::clamp(seconds, 0, SettingsRange::SecondsMax);
     if (seconds == fSeconds)
         return;
     fSeconds = seconds;
@@ -115,7 +117,7 @@ void TTimerCount::setSeconds(int seconds)
 
 void TTimerCount::setDelay(int ms)
 {
-    fDelay = std::clamp(ms, 0, DelayMax);
+    fDelay = std::clamp(ms, 0, SettingsRange::DelayMax);
 }
 
 void TTimerCount::csedChange()

@@ -35,8 +35,7 @@ class TTimerCount {
 public:
     enum class State { AtStart, DelayRunning, Counting, OffStart };
 
-    static constexpr int TimeFieldMax = 59;
-    static constexpr int DelayMax = 60000;  // ms
+    // The start delay runs down by this much a tick (ms), the delay slider's line size.
     static constexpr int DelayLineSize = 1000;
 
     TTimerCount(WindowTimer &tmSeconds, WindowTimer &tmStartDelay, CountOutputs &outputs);
@@ -49,9 +48,10 @@ public:
     // Changes of the set-up, as the user or the settings make them; each runs only when the
     // value changes.
     void setCountType(int index);  // 0 up, 1 down
-    void setMinutes(int minutes);  // held to 0..59
+    // Held to the ranges of their controls (settings_ranges.h).
+    void setMinutes(int minutes);
     void setSeconds(int seconds);
-    void setDelay(int ms);         // held to 0..60000
+    void setDelay(int ms);
 
     void ResetCounters();
     bool IsAtStartPosition() const;

@@ -28,7 +28,7 @@ constexpr int32_t kCoordinateMax = 32767;
 template <std::size_t N>
 void readText(const IniFile &ini, const QString &section, const QString &key, char (&dest)[N])
 {
-    copyText(dest, cp1251::encode(ini.readString(section, key, QString())));
+    setText(dest, ini.readString(section, key, QString()));
 }
 
 // A text as it must be written to read back the same. The reader trims a value and takes off
@@ -82,7 +82,7 @@ void readGlobal(const IniFile &ini, StoredSettings &s)
     s.bounds = QRect(left, top, width, height);
     // Only 0, 1 and 2 are window states; anything else in a hand-edited file opens normal.
     const int32_t state = ini.readInteger(kGlobal, QStringLiteral("Window State"), 0) & 0xFF;
-    s.windowState = state <= 2 ? state : 0;
+    s.windowState = state <= StoredWindowState::Maximised ? state : StoredWindowState::Normal;
 }
 
 void readAlphaBlend(const IniFile &ini, StoredSettings &s)
@@ -111,7 +111,7 @@ void readClock(const IniFile &ini, ClockSettings &c)
     // The defaults are the display's own font: Arial, bold, 8 points, ANSI character set.
     const QString &f = kFontClock;
     c.Charset = uint8_t(ini.readInteger(f, QStringLiteral("Charset"), 0) & 0xFF);
-    copyText(c.Name, cp1251::encode(ini.readString(f, QStringLiteral("Name"), QStringLiteral("Arial"))));
+    setText(c.Name, ini.readString(f, QStringLiteral("Name"), QStringLiteral("Arial")));
     c.Pitch = int8_t(ini.readInteger(f, QStringLiteral("Pitch"), 0) & 0xFF);
     c.PixelsPerInch = ini.readInteger(f, QStringLiteral("PixelsPerInch"), SettingsDefaults::PixelsPerInch);
     c.Size = ini.readInteger(f, QStringLiteral("Size"), 8);
@@ -163,7 +163,7 @@ void writeGlobal(IniFile &ini, const StoredSettings &s)
     ini.writeInteger(kGlobal, QStringLiteral("Time_Secs"), s.seconds);
     ini.writeInteger(kGlobal, QStringLiteral("Time_Delay"), s.delay);
     // A maximised or minimised window keeps the last normal bounds in the file.
-    if (s.windowState == 0) {
+    if (s.windowState == StoredWindowState::Normal) {
         ini.writeInteger(kGlobal, QStringLiteral("Left"), s.bounds.left());
         ini.writeInteger(kGlobal, QStringLiteral("Top"), s.bounds.top());
         ini.writeInteger(kGlobal, QStringLiteral("Width"), s.bounds.width());

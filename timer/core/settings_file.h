@@ -8,6 +8,13 @@
 
 class IniFile;
 
+// Window states as the settings file stores them.
+namespace StoredWindowState {
+constexpr int32_t Normal = 0;
+constexpr int32_t Minimised = 1;
+constexpr int32_t Maximised = 2;
+} // namespace StoredWindowState
+
 // Everything the timer's settings file holds, as the main window uses it.
 //
 // The window applies what ReadSettings gives in this order, each value through the control's
@@ -33,7 +40,7 @@ struct StoredSettings {
     int32_t seconds = 0;      // 0 to 59
     int32_t delay = 0;        // start delay in ms, 0 to 60000
     QRect bounds;             // the window's bounds, written only when windowState is 0
-    int32_t windowState = 0;  // 0 normal, 1 minimised, 2 maximised
+    int32_t windowState = StoredWindowState::Normal;
 
     // "AlphaBlend"
     int32_t alphaBlendValue = 0;  // the window's transparency level, 0 to 255
