@@ -1,6 +1,7 @@
 #include "background_pictures.h"
 
 #include <QImageReader>
+#include <QPainter>
 
 namespace {
 
@@ -23,6 +24,15 @@ bool loadBackgroundPicture(const QString &fileName, QImage &picture)
     if (fileName.isEmpty())
         return false;
     return readAs(fileName, "jpeg", picture) || readAs(fileName, "bmp", picture);
+}
+
+void fillBackground(QPainter &painter, const QRect &area, TColor bg, bool useBitmap,
+                    const QImage &picture)
+{
+    if (useBitmap && !picture.isNull())
+        painter.drawImage(area, picture);
+    else
+        painter.fillRect(area, bg.toQColor());
 }
 
 void LoadBackgrounds(const ClockSettings &clock, const LcdSettings &lcd, QImage &clockBackground,

@@ -2,7 +2,10 @@
 #include "settings_records.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
+
+class QPainter;
 
 // Decodes a background picture, as JPEG and then as BMP whatever its name's extension.
 // Returns false and leaves picture as it was when neither works.
@@ -12,3 +15,8 @@ bool loadBackgroundPicture(const QString &fileName, QImage &picture);
 // that cannot be read keeps the last picture loaded for it, silently.
 void LoadBackgrounds(const ClockSettings &clock, const LcdSettings &lcd, QImage &clockBackground,
                      QImage &lcdBackground);
+
+// A display's background over area: the picture stretched over it, when the record uses one
+// and it holds an image, else a fill in bg.
+void fillBackground(QPainter &painter, const QRect &area, TColor bg, bool useBitmap,
+                    const QImage &picture);

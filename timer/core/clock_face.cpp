@@ -1,5 +1,6 @@
 #include "clock_face.h"
 
+#include "background_pictures.h"
 #include "canvas_pen.h"
 
 #include <QFontMetrics>
@@ -14,14 +15,6 @@ namespace {
 void drawEllipseBox(QPainter &painter, int left, int top, int right, int bottom)
 {
     painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-}
-
-void fillBackground(QPainter &painter, const QRect &area, TColor bg, bool useBitmap, const QImage &background)
-{
-    if (useBitmap && !background.isNull())
-        painter.drawImage(area, background);
-    else
-        painter.fillRect(area, bg.toQColor());
 }
 
 // Disc brush: clear when its colour is the transparent one.

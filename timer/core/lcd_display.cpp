@@ -1,5 +1,6 @@
 #include "lcd_display.h"
 
+#include "background_pictures.h"
 #include "clock_geometry.h"
 
 #include <QFontInfo>
@@ -58,10 +59,7 @@ void DrawLcd(QImage &bitmap, const LcdSettings &settings, const QImage &backgrou
     if (width <= 0 || height <= 0)
         return;
     QPainter painter(&bitmap);
-    if (settings.UseBitmap && !background.isNull())
-        painter.drawImage(QRect(0, 0, width, height), background);
-    else
-        painter.fillRect(QRect(0, 0, width, height), settings.Bg.toQColor());
+    fillBackground(painter, QRect(0, 0, width, height), settings.Bg, settings.UseBitmap, background);
     if (settings.Font == settings.TransparentColor)
         return;
 
