@@ -60,8 +60,6 @@ public:
     State state() const;
     int32_t count() const { return FCount; }
     int32_t target() const { return FTarget; }
-    bool reverse() const { return FReverse; }
-    bool targetIsZero() const { return FTargetIsZero; }
     int minutes() const { return fMinutes; }
     int seconds() const { return fSeconds; }
     int delay() const { return fDelay; }
