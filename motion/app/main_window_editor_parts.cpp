@@ -121,16 +121,18 @@ void TfrmMain::CreateEditorParts()
         });
     // A typed measure changes the captions as a picked one does.
     connect(boxMeasure, &QComboBox::editTextChanged, this, &TfrmMain::boxMeasureChange);
-    InstallEventHook(boxText, [this, memo = boxText](QEvent *e) {
-        // The memo loses its focus also while the window is being destroyed.
-        if (!qobject_cast<TfrmMain *>(memo->parentWidget()))
-            return false;
-        if (e->type() == QEvent::FocusIn)
-            boxTextEnter(memo);
-        else if (e->type() == QEvent::FocusOut)
-            boxTextExit(memo);
-        return false;
-    });
+    // The memo loses its focus also while the window is being destroyed.
+    const auto windowAlive = [memo = boxText] { return qobject_cast<TfrmMain *>(memo->parentWidget()) != nullptr; };
+    InstallEnterLeaveHook(
+        boxText,
+        [this, windowAlive] {
+            if (windowAlive())
+                boxTextEnter(boxText);
+        },
+        [this, windowAlive] {
+            if (windowAlive())
+                boxTextExit(boxText);
+        });
 
     fUnitDrag = new ControlDrag(this);
     fUnitDrag->setDragOverTargets({tabQuestions, tabUnits, tabText, paintbox, imgRoad, imgFlag1, imgFlag2, imgFlag3,

@@ -182,6 +182,39 @@ private slots:
         w.boxText->setFocus();
         QCOMPARE(w.boxText->toPlainText(), placeholder);
     }
+
+    // A popup menu over the field, or the window losing and regaining activation, is no leaving
+    // and entering: a typed text that begins with "(" stays.
+    void focusAwayFromTheWindowIsNoEntering_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("popup menu") << int(Qt::PopupFocusReason);
+        QTest::newRow("window deactivated") << int(Qt::ActiveWindowFocusReason);
+    }
+    void focusAwayFromTheWindowIsNoEntering()
+    {
+        QFETCH(int, reason);
+        Editor e;
+        TfrmMain &w = *e.window;
+        w.boxText->setFocus();
+        QTest::keyClicks(w.boxText, QStringLiteral("(a) A boat"));
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(w.boxText, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(w.boxText, &in);
+        QCOMPARE(w.boxText->toPlainText(), QStringLiteral("(a) A boat"));
+    }
+
+    // The first focus of a window that was not active yet comes with its activation; it still
+    // enters the field.
+    void firstFocusWithTheWindowsActivationEnters()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(w.boxText, &in);
+        QCOMPARE(w.boxText->toPlainText(), QString());
+    }
 };
 
 QTEST_MAIN(TestMainWindowProperties)
