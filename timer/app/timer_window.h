@@ -97,8 +97,9 @@ private:
     void mnTimerPopup_Click(QAction *sender);
     void pboxTimerDblClick();
     void showPopup(const QPoint &globalPos);
-    bool showMenuHint(QObject *watched, QEvent *event);
     bool FormKeyDown(QKeyEvent *event);
+    // Shows a hint of the control or menu item under the mouse in the status bar.
+    bool showHint(QObject *watched, QEvent *event);
     void trackCtrlKeys(QKeyEvent *event);
     void FormDestroy();
 

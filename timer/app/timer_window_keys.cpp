@@ -34,7 +34,7 @@ bool TfrmTimer::eventFilter(QObject *watched, QEvent *event)
         trackCtrlKeys(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::ApplicationDeactivate)
         fLeftCtrlDown = fRightCtrlDown = false;
-    if (showMenuHint(watched, event))
+    if (showHint(watched, event))
         return true;
     if (event->type() != QEvent::KeyPress)
         return false;

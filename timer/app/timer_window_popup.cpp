@@ -7,8 +7,6 @@
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 
 namespace {
 
@@ -111,17 +109,6 @@ void TfrmTimer::mnTimerPopupPopup(const QPoint &globalPos)
     }
     (rgCountType->ItemIndex() == 0 ? mnTimerPopup_CountDir : mnTimerPopup_CountRev)->setChecked(true);
     (rgTimerType->ItemIndex() == 0 ? mnTimerPopup_TimerClock : mnTimerPopup_TimerLCD)->setChecked(true);
-}
-
-bool TfrmTimer::showMenuHint(QObject *watched, QEvent *event)
-{
-    // A menu is a window of its own, so its items' hints stop there; they belong in this
-    // window's status bar, as the controls' do.
-    if (event->type() != QEvent::StatusTip
-        || (watched != mnTimerPopup && watched != mn_CountType && watched != N2))
-        return false;
-    statusbarHints->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
-    return true;
 }
 
 void TfrmTimer::showPopup(const QPoint &globalPos)

@@ -3,11 +3,16 @@
 #include "spin_edit.h"
 #include "timer_window.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -208,6 +213,26 @@ private slots:
         QVERIFY(window.mnTimerPopup_CountRev->isChecked());
         QVERIFY(!window.mnTimerPopup_CountDir->isChecked());
         QVERIFY(window.mnTimerPopup_TimerLCD->isChecked());
+    }
+
+    // Leaving a control for a part of its box that has no hint of its own (a label, the box's
+    // margin) shows the box's hint, not an empty status bar.
+    void leavingAControlShowsTheHintUnderTheMouse()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *label = window.gbSetup->findChild<QLabel *>();
+        QVERIFY(label && label->statusTip().isEmpty());
+        QCursor::setPos(label->mapToGlobal(label->rect().center()));
+        QStatusTipEvent left{QString()};
+        QApplication::sendEvent(window.csedSecs, &left);
+        QCOMPARE(window.statusbarHints->currentMessage(), window.gbSetup->statusTip());
+
+        // Out of the window nothing is under the mouse that has a hint.
+        QCursor::setPos(window.frameGeometry().bottomRight() + QPoint(50, 50));
+        QApplication::sendEvent(window.csedSecs, &left);
+        QCOMPARE(window.statusbarHints->currentMessage(), QString());
     }
 
     // The status bar shows the hint of the menu item under the mouse, in the submenus too.
