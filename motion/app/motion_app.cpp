@@ -3,6 +3,7 @@
 #include "done_form.h"
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "qt_translations.h"
 #include "result_form.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int runMotion(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Дельмира"));
     installFontSubstitutes();
+    installRussianQtTexts();
 
     TfrmMain frmMain(nullptr, QString(), arguments);
     // The result and lesson-finished windows, shown modally by the answer check and the lesson.
