@@ -6,8 +6,7 @@
 
 #include "font_color.h"
 #include "picture_box.h"
-#include "timer_queue.h"
-#include "window_timer.h"
+#include "queue_fixture.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,29 +18,6 @@
 #include <memory>
 
 namespace {
-
-struct QueueFixture {
-    ManualWindowTimer timer;
-    TTimerQueue queue{timer};
-
-    QueueFixture() { timer.setOnTimer([this] { TTimerQueue::TimerTick(timer); }); }
-
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            QVERIFY(timer.tick());
-    }
-    // Ticks until the queue is empty; returns the ticks taken, or -1 past the limit.
-    int ticksToEnd(int limit)
-    {
-        for (int i = 1; i <= limit; ++i) {
-            timer.tick();
-            if (queue.isEmpty())
-                return i;
-        }
-        return -1;
-    }
-};
 
 // The lesson panel as the lesson lays it out: the picture, the pen, the Next picture and
 // button, the panel's Menu button.

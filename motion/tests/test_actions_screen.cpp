@@ -7,8 +7,7 @@
 #include "actions/wipe_overlay.h"
 
 #include "main_window.h"
-#include "timer_queue.h"
-#include "window_timer.h"
+#include "queue_fixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -17,20 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-// A queue on a timer that the test ticks by hand.
-struct QueueFixture {
-    ManualWindowTimer timer;
-    TTimerQueue queue{timer};
-
-    QueueFixture() { timer.setOnTimer([this] { TTimerQueue::TimerTick(timer); }); }
-
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            QVERIFY(timer.tick());
-    }
-};
 
 // A window that counts its close events.
 class ClosingWindow : public QWidget {
