@@ -29,7 +29,20 @@ void fill(QPainter &p, const QPainterPath &path, QColor colour, double width = 1
     p.drawPath(path);
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points)
+// A path outlined in ink and shaded from topColour at y top down to bottomColour at y bottom.
+void fillShaded(QPainter &p, const QPainterPath &path, double top, double bottom, QColor topColour,
+                QColor bottomColour, double width = 1.0)
+{
+    QLinearGradient shade(0, top, 0, bottom);
+    shade.setColorAt(0, topColour);
+    shade.setColorAt(1, bottomColour);
+    p.setPen(outline(width));
+    p.setBrush(shade);
+    p.drawPath(path);
+}
+
+// Straight lines through the points, one after the other.
+QPainterPath polyline(std::initializer_list<QPointF> points)
 {
     QPainterPath path;
     bool first = true;
@@ -40,6 +53,12 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
             path.lineTo(point);
         first = false;
     }
+    return path;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path = polyline(points);
     path.closeSubpath();
     return path;
 }
@@ -53,15 +72,7 @@ QPainterPath rounded(QRectF rect, double radius)
 
 void limb(QPainter &p, std::initializer_list<QPointF> points, QColor colour, double width)
 {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &point : points) {
-        if (first)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-        first = false;
-    }
+    const QPainterPath path = polyline(points);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, width + 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
@@ -275,12 +286,7 @@ void drawCar(QPainter &p)
     body.quadTo(70, 12.5, 70, 16);
     body.lineTo(70, 22);
     body.closeSubpath();
-    QLinearGradient paint(0, 3, 0, 23);
-    paint.setColorAt(0, QColor(236, 80, 70));
-    paint.setColorAt(1, QColor(170, 26, 26));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(body);
+    fillShaded(p, body, 3, 23, QColor(236, 80, 70), QColor(170, 26, 26));
     windowPane(p, QRectF(25, 5, 11.5, 6), 0.6);
     fill(p, polygon({{39, 5}, {46.5, 5}, {52.5, 10.5}, {39, 10.5}}), glass, 0.8);
     fill(p, polygon({{23.6, 10.5}, {28.6, 5}, {28.6, 10.5}}), glass, 0.8);
@@ -304,12 +310,7 @@ void drawCar(QPainter &p)
 void drawBus(QPainter &p)
 {
     QPainterPath body = rounded(QRectF(2, 4, 95, 31), 5);
-    QLinearGradient paint(0, 4, 0, 35);
-    paint.setColorAt(0, QColor(252, 206, 60));
-    paint.setColorAt(1, QColor(226, 150, 20));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(body);
+    fillShaded(p, body, 4, 35, QColor(252, 206, 60), QColor(226, 150, 20));
     p.fillRect(QRectF(2.6, 26, 93.8, 3), QColor(40, 110, 190));
     for (int i = 0; i < 5; ++i)
         windowPane(p, QRectF(7 + i * 14.5, 9, 12, 11));
@@ -347,12 +348,7 @@ void drawLorry(QPainter &p)
     cab.quadTo(93.5, 21, 93.5, 24);
     cab.lineTo(93.5, 33);
     cab.closeSubpath();
-    QLinearGradient paint(0, 8, 0, 33);
-    paint.setColorAt(0, QColor(70, 130, 230));
-    paint.setColorAt(1, QColor(30, 70, 170));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(cab);
+    fillShaded(p, cab, 8, 33, QColor(70, 130, 230), QColor(30, 70, 170));
     fill(p, polygon({{71, 11}, {82.5, 11}, {88.5, 19.5}, {71, 19.5}}), glass, 0.8);
     p.setPen(QPen(QColor(20, 40, 110), 0.9));
     p.drawLine(QPointF(73, 23), QPointF(77, 23));
@@ -386,12 +382,7 @@ void drawTrain(QPainter &p)
     loco.cubicTo(143, 8, 148, 16, 148, 26);
     loco.lineTo(148, 36);
     loco.closeSubpath();
-    QLinearGradient paint(0, 8, 0, 36);
-    paint.setColorAt(0, QColor(230, 70, 56));
-    paint.setColorAt(1, QColor(160, 30, 26));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(loco);
+    fillShaded(p, loco, 8, 36, QColor(230, 70, 56), QColor(160, 30, 26));
     fill(p, rounded(QRectF(88, 4.5, 46, 4.5), 2), QColor(90, 96, 100));
     p.fillRect(QRectF(85.6, 27, 62, 2.4), QColor(240, 210, 80));
     fill(p, polygon({{134, 11.5}, {139, 11.5}, {144.5, 19}, {134, 19}}), glass, 0.8);
@@ -425,12 +416,7 @@ void drawBoat(QPainter &p)
     hull.lineTo(14, 30.5);
     hull.quadTo(6, 28, 3, 19);
     hull.closeSubpath();
-    QLinearGradient wood(0, 15, 0, 31);
-    wood.setColorAt(0, QColor(200, 138, 72));
-    wood.setColorAt(1, QColor(128, 78, 34));
-    p.setPen(outline());
-    p.setBrush(wood);
-    p.drawPath(hull);
+    fillShaded(p, hull, 15, 31, QColor(200, 138, 72), QColor(128, 78, 34));
     p.setPen(QPen(QColor(100, 60, 26), 0.8));
     p.drawLine(QPointF(6.5, 24.5), QPointF(56, 24.5));
     p.setPen(QPen(QColor(232, 194, 136), 1.3));
@@ -460,12 +446,7 @@ void drawRaft(QPainter &p)
     for (int row = 0; row < 2; ++row) {
         const double top = 20.5 + row * 4.4;
         QPainterPath log = rounded(QRectF(3 + row * 2, top, 55 - row * 3, 4.6), 2.3);
-        QLinearGradient wood(0, top, 0, top + 4.6);
-        wood.setColorAt(0, QColor(180, 124, 66));
-        wood.setColorAt(1, QColor(120, 76, 36));
-        p.setPen(outline(0.9));
-        p.setBrush(wood);
-        p.drawPath(log);
+        fillShaded(p, log, top, top + 4.6, QColor(180, 124, 66), QColor(120, 76, 36), 0.9);
     }
     p.setPen(outline(0.8));
     p.setBrush(QColor(222, 180, 120));
@@ -492,12 +473,7 @@ void drawMotorBoat(QPainter &p)
     hull.lineTo(8, 25);
     hull.quadTo(4.5, 24, 4, 20);
     hull.closeSubpath();
-    QLinearGradient paint(0, 10, 0, 25);
-    paint.setColorAt(0, QColor(252, 252, 250));
-    paint.setColorAt(1, QColor(200, 206, 214));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(hull);
+    fillShaded(p, hull, 10, 25, QColor(252, 252, 250), QColor(200, 206, 214));
     QPainterPath stripe;
     stripe.moveTo(4.4, 18);
     stripe.lineTo(58.5, 17);
@@ -562,12 +538,7 @@ void drawPlane(QPainter &p)
     body.lineTo(14, 24);
     body.lineTo(4, 17.5);
     body.closeSubpath();
-    QLinearGradient paint(0, 12, 0, 24);
-    paint.setColorAt(0, QColor(255, 255, 255));
-    paint.setColorAt(1, QColor(196, 202, 214));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(body);
+    fillShaded(p, body, 12, 24, QColor(255, 255, 255), QColor(196, 202, 214));
     p.fillRect(QRectF(12, 19.6, 72, 1.6), QColor(40, 96, 200));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 100, 160));
@@ -599,12 +570,7 @@ void drawHelicopter(QPainter &p)
     cabin.lineTo(50, 32);
     cabin.quadTo(44, 31, 44, 24);
     cabin.closeSubpath();
-    QLinearGradient paint(0, 11, 0, 32);
-    paint.setColorAt(0, QColor(246, 110, 60));
-    paint.setColorAt(1, QColor(190, 56, 24));
-    p.setPen(outline());
-    p.setBrush(paint);
-    p.drawPath(cabin);
+    fillShaded(p, cabin, 11, 32, QColor(246, 110, 60), QColor(190, 56, 24));
     QPainterPath screen;
     screen.moveTo(66, 13.5);
     screen.cubicTo(75, 13.5, 80, 19, 80.5, 23.5);
