@@ -17,7 +17,8 @@ int runMotion(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Дельмира"));
+    // The application's title; as display name Qt would add it to the main window's caption.
+    QApplication::setApplicationName(QStringLiteral("Дельмира"));
     installFontSubstitutes();
     installRussianQtTexts();
 
