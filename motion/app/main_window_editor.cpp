@@ -69,8 +69,7 @@ void TfrmMain::UnitMouseDown(PictureBox *palettePicture, QPoint pos)
 
     SpeedButton *plus = PlusButton(slot);
     SetFontColor(plus, PlusButtonColours::Incomplete);
-    plus->setText(QStringLiteral("»"));
-    plus->move(unit->x() + unit->width() - plus->width(), unit->y() + unit->height());
+    MovePlusButton(unit); // facing right: "»" under the bottom-right corner
     plus->show();
 }
 
