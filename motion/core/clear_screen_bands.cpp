@@ -1,5 +1,7 @@
 #include "clear_screen_bands.h"
 
+#include "pixel_clamp.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,9 +12,7 @@ void addFilled(QList<QRect> &out, int64_t left, int64_t top, int64_t right, int6
 {
     if (right <= left || bottom <= top)
         return;
-    static constexpr int64_t limit = 1 << 24;
-    const auto clamp = [](int64_t v) { return int(std::clamp<int64_t>(v, -limit, limit)); };
-    const int l = clamp(left), t = clamp(top), r = clamp(right), b = clamp(bottom);
+    const int l = ClampToPixel(left), t = ClampToPixel(top), r = ClampToPixel(right), b = ClampToPixel(bottom);
     if (r > l && b > t)
         out.append(QRect(l, t, r - l, b - t));
 }

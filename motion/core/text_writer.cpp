@@ -1,18 +1,8 @@
 #include "text_writer.h"
 
+#include "pixel_clamp.h"
+
 #include <algorithm>
-
-namespace {
-
-// Positions stay far inside int however long a corrupt text is.
-constexpr int64_t kLimit = 1 << 24;
-
-int32_t clampedSum(int64_t a, int64_t b)
-{
-    return int32_t(std::clamp<int64_t>(a + b, -kLimit, kLimit));
-}
-
-} // namespace
 
 QString TTextWriter::WithLineBreaks(const QString &text)
 {
@@ -35,7 +25,7 @@ void TTextWriter::Begin(int32_t y)
 void TTextWriter::newLine()
 {
     X = Margin;
-    Y = clampedSum(Y, LineHeight);
+    Y = ClampToPixel(int64_t(Y) + LineHeight); // far inside int however long a corrupt text is
 }
 
 TTextWriter::Chunk TTextWriter::Next(const TextMeasure &measure, int32_t width)
@@ -50,7 +40,7 @@ TTextWriter::Chunk TTextWriter::Next(const TextMeasure &measure, int32_t width)
     chunk.text = Text.mid(Pos - 1, n);
     chunk.x = X;
     chunk.y = Y;
-    X = clampedSum(X, n > 0 ? measure.textWidth(chunk.text) : 0);
+    X = ClampToPixel(int64_t(X) + (n > 0 ? measure.textWidth(chunk.text) : 0));
     chunk.endX = X;
 
     Pos += n;

@@ -1,11 +1,10 @@
 #include "actions/draw_text.h"
 
 #include "picture_box.h"
+#include "pixel_clamp.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace {
 
@@ -21,11 +20,6 @@ private:
 int lineHeightOf(const PictureBox *image)
 {
     return image ? QFontMetrics(image->canvas.font).height() : 0;
-}
-
-int clampedPixel(int64_t v)
-{
-    return int(std::clamp<int64_t>(v, -(1 << 24), 1 << 24));
 }
 
 } // namespace
@@ -67,8 +61,8 @@ void TDrawText::Step(int32_t k)
         });
     }
     if (Pen)
-        Pen->move(clampedPixel(int64_t(Image->x()) + chunk.endX),
-                  clampedPixel(int64_t(Image->y()) + chunk.y + Writing.LineHeight));
+        Pen->move(ClampToPixel(int64_t(Image->x()) + chunk.endX),
+                  ClampToPixel(int64_t(Image->y()) + chunk.y + Writing.LineHeight));
     if (chunk.last)
         Steps = k;
 }
