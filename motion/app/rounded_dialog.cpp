@@ -2,6 +2,7 @@
 
 #include "speed_button.h"
 #include "window_pictures.h"
+#include "window_style.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,9 +40,7 @@ RoundedDialog::RoundedDialog(QWidget *parent, const QString &caption, const QSiz
 {
     setWindowTitle(caption);
     setFixedSize(clientSize);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    setFont(arial);
+    setFont(PixelFont(QStringLiteral("Arial"), 13));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(255, 255, 204));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
@@ -53,10 +52,7 @@ RoundedDialog::RoundedDialog(QWidget *parent, const QString &caption, const QSiz
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setGeometry(0, 0, width(), 31);
     lblCaption->setAlignment(Qt::AlignCenter);
-    QFont times(QStringLiteral("Times New Roman"));
-    times.setPixelSize(27);
-    times.setBold(true);
-    lblCaption->setFont(times);
+    lblCaption->setFont(PixelFont(QStringLiteral("Times New Roman"), 27, true));
     QPalette grey = lblCaption->palette();
     grey.setColor(QPalette::WindowText, Qt::gray);
     lblCaption->setPalette(grey);

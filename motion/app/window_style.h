@@ -3,7 +3,8 @@
 
 #include <QFont>
 
-// The main window's own colours and its one font, shared by the parts that build its controls.
+// The main window's own colours and its font, shared by the parts that build its controls, and
+// fonts sized in pixels for every window of the trainer.
 namespace WindowColours {
 constexpr TColor Window(8433817);  // RGB 153, 176, 128: also the font colour of a calculated value
 constexpr TColor Title(6328480);   // RGB 160, 144, 96
