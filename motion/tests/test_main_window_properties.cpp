@@ -5,6 +5,7 @@
 #include "speed_button.h"
 #include "value_field.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,23 @@ private slots:
         QCOMPARE(w.lblTu->text(), captions[1]);
         for (QLabel *l : {w.lblSu, w.lblSu1, w.lblSu2})
             QCOMPARE(l->text(), captions[2]);
+    }
+
+    // A measure typed in the last editor session gives way to the first item when the editor
+    // starts again, also though the list's choice was that item all along.
+    void editorStartChoosesTheFirstMeasure()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        w.boxMeasure->setEditText(QStringLiteral("м/мин"));
+        QCOMPARE(w.lblTu->text(), QStringLiteral("мин"));
+        w.mnuStartEditor->trigger();
+        for (int i = 0; i < 10000 && !w.TimerQueue->isEmpty(); ++i)
+            e.timer->tick();
+        QCOMPARE(w.boxMeasure->currentText(), QStringLiteral("км/ч"));
+        QCOMPARE(w.lblVu->text(), QStringLiteral("км/ч"));
+        QCOMPARE(w.lblTu->text(), QStringLiteral("ч"));
+        QCOMPARE(w.lblSu->text(), QStringLiteral("км"));
     }
 
     void placeholder()
