@@ -58,8 +58,7 @@ void TfrmMain::UnitMouseDown(PictureBox *palettePicture, QPoint pos)
     PictureBox *unit = SlotPicture(slot);
     const QPoint at = palettePicture->mapTo(this, pos);
     unit->setGeometry(at.x() - GrabX, at.y() - GrabY, palettePicture->width(), palettePicture->height());
-    unit->hint = palettePicture->hint;
-    unit->setToolTip(unit->hint);
+    unit->setHint(palettePicture->hint);
     unit->helpKeyword = palettePicture->helpKeyword;
     unit->setPicture(QImage());
     unit->setPicture(palettePicture->picture());

@@ -5,19 +5,6 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <QTextDocument>
-
-namespace {
-
-// A display name from the data folder is shown as it is written, never as markup.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<span style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</span>");
-}
-
-} // namespace
 
 std::vector<PictureBox *> BuildPalette(QScrollArea *boxUnits, const std::vector<TPaletteEntry> &entries)
 {
@@ -42,8 +29,7 @@ std::vector<PictureBox *> BuildPalette(QScrollArea *boxUnits, const std::vector<
         picture->setPicture(entry.Picture);
         picture->setTransparent(true);
         picture->autoSize();
-        picture->hint = entry.DisplayName;
-        picture->setToolTip(plainToolTip(entry.DisplayName));
+        picture->setHint(entry.DisplayName);
         picture->helpKeyword = entry.FileName;
         picture->setCursor(Qt::PointingHandCursor);
         picture->move(layout.Places[place++]);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 QImage withKeyColourTransparent(const QImage &picture)
 {
@@ -16,6 +17,15 @@ QImage withKeyColourTransparent(const QImage &picture)
                 line[x] = 0;
     }
     return image;
+}
+
+void PictureBox::setHint(const QString &text)
+{
+    hint = text;
+    if (!Qt::mightBeRichText(text))
+        setToolTip(text);
+    else
+        setToolTip(QStringLiteral("<span style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</span>"));
 }
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)

@@ -39,6 +39,9 @@ public:
     // own size.
     void paintOnPicture(const std::function<void(QPainter &)> &paint);
 
+    // The hint and the tool tip that shows it, as plain text whatever it holds.
+    void setHint(const QString &text);
+
     int tag = 0;
     QString hint;
     QString helpKeyword;

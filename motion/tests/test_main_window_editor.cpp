@@ -58,6 +58,17 @@ private slots:
         QVERIFY(w.imgUnit2->isHidden());
     }
 
+    // A display name is shown as it is written, on the road as in the palette.
+    void markupInTheNameShownAsTextOnTheRoad()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.palette()[0]->setHint(QStringLiteral("<b>Лодка</b>"));
+        e.dragFromPalette(0, {QPoint(300, 200)});
+        QCOMPARE(w.imgUnit1->hint, QStringLiteral("<b>Лодка</b>"));
+        QVERIFY(w.imgUnit1->toolTip().contains(QStringLiteral("&lt;b&gt;")));
+    }
+
     void redraggingOffTheRoadRemoves()
     {
         Editor e;
