@@ -1,6 +1,7 @@
 #include "tiklo_app.h"
 
 #include "font_substitutes.h"
+#include "qt_translations.h"
 #include "timer_window.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int runTiklo(int argc, char **argv)
     // The application's title; as display name Qt would add it to every window title.
     QApplication::setApplicationName(QStringLiteral("Хронейка"));
     installFontSubstitutes();
+    installRussianQtTexts();
     try {
         TfrmTimer frmTimer;
         frmTimer.show();
