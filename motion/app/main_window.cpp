@@ -131,15 +131,15 @@ void TfrmMain::AfterTitle()
 void TfrmMain::StartMode()
 {
     switch (CurrentMode) {
-    case 1:
+    case kModeLesson:
         LessonList = LoadLessonList(DataDir);
         NextLessonStep();
         break;
-    case 2:
+    case kModeSolving:
         TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, QStringLiteral("Решение задач")));
         TimerQueue->Add(std::make_unique<TCallback>([this] { StartSolving(); }));
         break;
-    case 3:
+    case kModeEditor:
         TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, QStringLiteral("Редактор задач")));
         TimerQueue->Add(std::make_unique<TCallback>([this] { StartEditor(); }));
         break;
@@ -193,7 +193,7 @@ void TfrmMain::mnuStartEditorClick(QAction *item)
         return;
     TimerQueue->Clear();
     TimerQueue->Add(std::make_unique<TClearScreen>(this, lblTitle, [this] { DestroyQuestionPanels(); }));
-    CurrentMode = uint8_t(item->data().toInt() & 0xFF);
+    CurrentMode = TMode(item->data().toInt() & 0xFF);
     StartMode();
 }
 
@@ -225,7 +225,7 @@ void TfrmMain::popupVariableMenu(QLineEdit *field, const QPoint &at)
 
 void TfrmMain::mnuVariablePopup()
 {
-    const bool editor = CurrentMode == 3;
+    const bool editor = CurrentMode == kModeEditor;
     mnuVarGiven->setVisible(editor);
     mnuVarCalculated->setVisible(editor);
     const bool given = fVariableField && FontColor(fVariableField) == kGivenColour;

@@ -2,6 +2,7 @@
 #include "data_files.h"
 #include "param_value.h"
 #include "timer_queue.h"
+#include "trainer_mode.h"
 #include "window_timer.h"
 
 #include <QStringList>
@@ -116,7 +117,7 @@ public:
     QString TasksDir;
     std::vector<TRoad> Roads;
     TUnitRecs UnitRecs{};
-    uint8_t CurrentMode = 0;
+    TMode CurrentMode = kModeNone;
     QStringList LessonList;
     int32_t LessonStep = 0;
     uint32_t StartTick = 0;

@@ -74,7 +74,7 @@ void TfrmMain::UnitMouseDown(PictureBox *palettePicture, QPoint pos)
 
 void TfrmMain::imgUnit1MouseDown(PictureBox *unit, QPoint pos)
 {
-    if (CurrentMode != 3)
+    if (CurrentMode != kModeEditor)
         return;
     GrabX = pos.x();
     GrabY = pos.y();
@@ -144,7 +144,7 @@ void TfrmMain::tabQuestionsClick()
 
 void TfrmMain::imgFlag2MouseDown(Qt::MouseButton button, int x)
 {
-    if (CurrentMode != 3 || button != Qt::LeftButton)
+    if (CurrentMode != kModeEditor || button != Qt::LeftButton)
         return;
     GrabX = x;
     // The override cursors stack; a lost mouse-up must not leave one more on the stack.
@@ -157,7 +157,7 @@ void TfrmMain::imgFlag2MouseDown(Qt::MouseButton button, int x)
 
 void TfrmMain::imgFlag2MouseMove(Qt::MouseButtons buttons, int x)
 {
-    if (CurrentMode != 3 || !(buttons & Qt::LeftButton))
+    if (CurrentMode != kModeEditor || !(buttons & Qt::LeftButton))
         return;
     const int left = int(std::clamp<int64_t>(int64_t(imgFlag2->x()) + x - GrabX, INT32_MIN, INT32_MAX));
     if (!MiddleFlagMoveAllowed(left, imgFlag1->x(), imgFlag3->x()))
@@ -175,7 +175,7 @@ void TfrmMain::imgFlag2MouseMove(Qt::MouseButtons buttons, int x)
 
 void TfrmMain::imgFlag2MouseUp(Qt::MouseButton button)
 {
-    if (CurrentMode != 3 || button != Qt::LeftButton || !fFlagCursorSet)
+    if (CurrentMode != kModeEditor || button != Qt::LeftButton || !fFlagCursorSet)
         return;
     QApplication::restoreOverrideCursor();
     fFlagCursorSet = false;

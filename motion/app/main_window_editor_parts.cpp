@@ -148,7 +148,7 @@ void TfrmMain::CreateEditorParts()
             if (!isMouseDown(e))
                 return false;
             imgUnit1MouseDown(unit, pixelPoint(static_cast<QMouseEvent *>(e)->position()));
-            return CurrentMode == 3;
+            return CurrentMode == kModeEditor;
         });
     for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})
         connect(plus, &QAbstractButton::clicked, this, [this, plus] { btnPlus1Click(plus); });

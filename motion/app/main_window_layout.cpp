@@ -289,9 +289,9 @@ void TfrmMain::CreateMenus()
         connect(item, &QAction::triggered, this, [this, item] { mnuStartEditorClick(item); });
         return item;
     };
-    mnuStartLesson = modeItem("mnuStartLesson", QStringLiteral("Урок"), 1);
-    mnuStartSolve = modeItem("mnuStartSolve", QStringLiteral("Решение задач"), 2);
-    mnuStartEditor = modeItem("mnuStartEditor", QStringLiteral("Конструктор задач"), 3);
+    mnuStartLesson = modeItem("mnuStartLesson", QStringLiteral("Урок"), kModeLesson);
+    mnuStartSolve = modeItem("mnuStartSolve", QStringLiteral("Решение задач"), kModeSolving);
+    mnuStartEditor = modeItem("mnuStartEditor", QStringLiteral("Конструктор задач"), kModeEditor);
     mnuSeparator = mnuMain->addSeparator();
     mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
     mnuExit = mnuMain->addAction(QStringLiteral("Выход"));

@@ -39,6 +39,6 @@ void TfrmMain::FinishLesson()
     TimerQueue->Clear();
     if (frmDone)
         frmDone->exec();
-    CurrentMode = 2;
+    CurrentMode = kModeSolving;
     StartMode();
 }

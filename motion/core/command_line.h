@@ -1,9 +1,9 @@
 #pragma once
 #include <QStringList>
 
-#include <cstdint>
+#include "trainer_mode.h"
 
-// The mode the trainer starts in: 1 lesson, 2 problem solving, 3 task editor. The first
-// character of the first argument picks 2 or 3 (or 1); anything else, or no argument, is the lesson.
+// The mode the trainer starts in. The first character of the first argument picks 2 (problem
+// solving) or 3 (task editor), or 1 (lesson); anything else, or no argument, is the lesson.
 // The arguments are those after the program's name.
-uint8_t ModeFromCommandLine(const QStringList &arguments);
+TMode ModeFromCommandLine(const QStringList &arguments);

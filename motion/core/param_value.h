@@ -9,6 +9,8 @@ struct TParamValue {
     double Value = 0;
     bool Given = false;
 
+    bool operator==(const TParamValue &) const = default;
+
     // The task file form: the double (little-endian), one flag byte, seven reserved zero bytes.
     static constexpr int kFileSize = 16;
     void appendTo(QByteArray &out) const;
@@ -25,6 +27,8 @@ struct TUnitRec {
     int32_t Left = 0;
     int32_t Top = 0;
     int32_t Direction = 0; // +1 right, -1 left; a task file may bring any other value
+
+    bool operator==(const TUnitRec &) const = default;
 
     // The task file form: V, T, S, N, then Left, Top, Direction and a reserved zero word.
     static constexpr int kFileSize = 80;
