@@ -1,0 +1,67 @@
+#include "regular_file.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// Closes the descriptor on every path.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+std::optional<QByteArray> ReadRegularFile(const QString &path, qint64 maxBytes, QString *error)
+{
+    // Opened without blocking, so a FIFO with no writer cannot hold the caller; the type is then
+    // checked on what was opened, so nothing can be swapped in between.
+    const QByteArray name = QFile::encodeName(path);
+    FileDescriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) {
+        setError(error, errno == ENOENT ? QStringLiteral("файл не найден") : QStringLiteral("файл нельзя открыть для чтения"));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        setError(error, QStringLiteral("это не обычный файл"));
+        return std::nullopt;
+    }
+    if (info.st_size > maxBytes) {
+        setError(error, QStringLiteral("файл слишком велик"));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            setError(error, QStringLiteral("файл не читается"));
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        if (bytes.size() + got > maxBytes) { // grew while being read
+            setError(error, QStringLiteral("файл слишком велик"));
+            return std::nullopt;
+        }
+        bytes.append(buffer, got);
+    }
+}
