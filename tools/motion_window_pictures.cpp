@@ -549,6 +549,61 @@ QImage okGlyph(bool enabled)
     return kit::softKeyed(image, key);
 }
 
+// The hint buttons of a question panel, in the brown of their captions: a question mark in a
+// speech bubble for the hints switch, and arrows for stepping back and on through the hints.
+const QColor hintBrown(128, 96, 64);
+
+QImage hintsGlyph()
+{
+    QImage image = kit::transparentCanvas(16, 16);
+    QPainter p(&image);
+    kit::smooth(p);
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(1, 1.5, 14, 10.5), 3.5, 3.5);
+    QPainterPath tail;
+    tail.moveTo(4, 11);
+    tail.lineTo(3.5, 15);
+    tail.lineTo(8, 11);
+    tail.closeSubpath();
+    QLinearGradient fill(0, 1, 0, 12);
+    fill.setColorAt(0, QColor(255, 250, 214));
+    fill.setColorAt(1, QColor(244, 214, 120));
+    p.setPen(QPen(hintBrown, 1.0));
+    p.setBrush(fill);
+    p.drawPath(bubble.united(tail));
+    p.setFont(captionFont(10));
+    p.setPen(hintBrown);
+    p.drawText(QRectF(1, 1.5, 14, 10.5), Qt::AlignCenter, QStringLiteral("?"));
+    p.end();
+    return kit::softKeyed(image, key);
+}
+
+QImage hintArrowGlyph(bool back, bool enabled)
+{
+    QImage image = kit::transparentCanvas(16, 16);
+    QPainter p(&image);
+    kit::smooth(p);
+    const QColor colour = enabled ? hintBrown : QColor(200, 194, 180);
+    const QPointF centre(8, 8);
+    QRadialGradient fill(centre - QPointF(2, 2.5), 9);
+    fill.setColorAt(0, colour.lighter(130));
+    fill.setColorAt(1, colour);
+    p.setPen(QPen(colour.darker(150), 1.0));
+    p.setBrush(fill);
+    p.drawEllipse(centre, 6.8, 6.8);
+    QPainterPath arrow;
+    const double tip = back ? 4.3 : 11.7, foot = back ? 10.8 : 5.2;
+    arrow.moveTo(tip, 8);
+    arrow.lineTo(foot, 4.2);
+    arrow.lineTo(foot, 11.8);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(enabled ? QColor(255, 252, 236) : QColor(150, 144, 128));
+    p.drawPath(arrow);
+    p.end();
+    return kit::softKeyed(image, key);
+}
+
 void writeQrc(const Output &out)
 {
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
@@ -593,5 +648,10 @@ void writeWindowPictures(const QString &appDir)
     out.png(stopGlyph(), "glyph_stop.png");
     out.png(okGlyph(true), "glyph_ok_up.png");
     out.png(okGlyph(false), "glyph_ok_disabled.png");
+    out.png(hintsGlyph(), "glyph_hints.png");
+    out.png(hintArrowGlyph(true, true), "glyph_hint_prev_up.png");
+    out.png(hintArrowGlyph(true, false), "glyph_hint_prev_disabled.png");
+    out.png(hintArrowGlyph(false, true), "glyph_hint_next_up.png");
+    out.png(hintArrowGlyph(false, false), "glyph_hint_next_disabled.png");
     writeQrc(out);
 }

@@ -15,6 +15,7 @@
 #include "value_field.h"
 #include "window_style.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -206,12 +207,12 @@ void TfrmMain::btnCloseClick()
 
 void TfrmMain::DestroyQuestionPanels()
 {
-    // The template panel stays; every copy made from it goes.
+    // The focus leaves for the window first, so that no field of another control is entered
+    // on the way, and every component of the box goes at once.
     QWidget *content = boxQuestions->widget();
-    const QList<QWidget *> panels = content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *panel : panels)
-        if (panel->objectName() != QLatin1String("pnlQuestion"))
-            delete panel;
+    if (content->isAncestorOf(QApplication::focusWidget()))
+        setFocus();
+    qDeleteAll(content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TfrmMain::popupVariableMenu(QLineEdit *field, const QPoint &at)
@@ -237,6 +238,3 @@ void TfrmMain::mnuVarCalculatedClick(QAction *item)
     if (fVariableField)
         SetFontColor(fVariableField, TColor(item->data().toInt()));
 }
-
-// The question panels come with their own part of the window.
-void TfrmMain::AddQuestionPanel(int) {}

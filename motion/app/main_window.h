@@ -16,6 +16,7 @@
 class ControlDrag;
 class PictureBox;
 class SpeedButton;
+class TQuestionPanel;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -96,9 +97,14 @@ public:
     void boxTextEnter(QWidget *field);
     void boxTextExit(QWidget *field);
 
-    // Question panels.
-    void AddQuestionPanel(int number);
+    // Question panels and their hints (main_window_questions.cpp); the panels are found by
+    // name in boxQuestions (question_panel.h).
+    TQuestionPanel *AddQuestionPanel(int number);
     void DestroyQuestionPanels();
+    void btnHintsClick(SpeedButton *button);
+    void btnHintNextClick(SpeedButton *button);
+    // Writes the hint fields of the field's panel back into its chosen line.
+    void boxHintQuestionChange(QWidget *field);
 
     // Lesson.
     void NextLessonStep();
@@ -242,6 +248,8 @@ private:
     SpeedButton *PlusButton(int slot) const;
     void MovePlusButton(PictureBox *unit);
     void HidePropertiesPanel();
+    // boxHintQuestionChange for the hint field that sent the change.
+    void hintFieldChanged();
 
     QString fProgramDir;
     QStringList fArguments;

@@ -132,7 +132,16 @@ bool TfrmMain::boxVKeyPress(QLineEdit *field, QKeyEvent *event)
 
 bool TfrmMain::boxSsKeyPress(QLineEdit *field, QKeyEvent *event)
 {
-    return typeCommaForStop(field, event);
+    if (typeCommaForStop(field, event))
+        return true;
+    // Enter in a hint answer steps on as Далее does, also once Далее is disabled after the last
+    // hint, so the pupil sees the verdict on the last answer again; the key goes on.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && field->objectName() == QLatin1String("boxHintAnswer"))
+        if (auto *next = field->parentWidget()->findChild<SpeedButton *>(QStringLiteral("btnHintNext"),
+                                                                         Qt::FindDirectChildrenOnly))
+            btnHintNextClick(next);
+    return false;
 }
 
 void TfrmMain::boxVChange(QLineEdit *field)

@@ -57,6 +57,12 @@ void SpeedButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+bool SpeedButton::looksDown() const
+{
+    // A toggle that stays down looks pressed until it is clicked up again.
+    return isDown() || isChecked();
+}
+
 QImage SpeedButton::glyphForState() const
 {
     if (fGlyph.isNull())
@@ -65,7 +71,7 @@ QImage SpeedButton::glyphForState() const
     int index = 0;
     if (!isEnabled() && fNumGlyphs >= 2)
         index = 1;
-    else if (isDown() && fNumGlyphs >= 3)
+    else if (looksDown() && fNumGlyphs >= 3)
         index = 2;
     const int width = fGlyph.width() / fNumGlyphs;
     return fGlyph.copy(index * width, 0, width, fGlyph.height());
@@ -75,13 +81,13 @@ void SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
-    if (isEnabled() && (isDown() || fHovered)) {
+    if (isEnabled() && (looksDown() || fHovered)) {
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
-        painter.setPen(isDown() ? dark : light);
+        painter.setPen(looksDown() ? dark : light);
         painter.drawLine(frame.topLeft(), frame.topRight());
         painter.drawLine(frame.topLeft(), frame.bottomLeft());
-        painter.setPen(isDown() ? light : dark);
+        painter.setPen(looksDown() ? light : dark);
         painter.drawLine(frame.bottomLeft(), frame.bottomRight());
         painter.drawLine(frame.topRight(), frame.bottomRight());
     }
@@ -92,7 +98,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
     const QSize textSize = caption.isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(caption), metrics.height());
     const QSize glyphSize = glyph.isNull() ? QSize() : glyph.size();
     const int gap = (glyph.isNull() || caption.isEmpty()) ? 0 : fSpacing;
-    const int offset = isDown() ? 1 : 0;
+    const int offset = looksDown() ? 1 : 0;
 
     QPoint glyphAt;
     QPoint textAt;

@@ -6,7 +6,7 @@
 // only while the mouse is over it or it is down, and no background of its own, so a picture
 // under a caption-less button stays visible. A glyph strip of several states holds, side by
 // side, the glyphs for up, disabled and down. The glyph's bottom-left pixel gives its key
-// colour, which is left out.
+// colour, which is left out. A checkable button is a toggle, shown down while it is checked.
 class SpeedButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ protected:
 
 private:
     QImage glyphForState() const;
+    bool looksDown() const;
 
     QImage fGlyph;
     int fNumGlyphs = 1;

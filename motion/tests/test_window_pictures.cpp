@@ -89,6 +89,14 @@ void TestWindowPictures::glyphsFitTheirButtons()
         const QSize glyph = WindowPicture(name).size();
         QVERIFY2(glyph.width() <= 60 && glyph.height() <= 60 - 16, name);
     }
+    // The hint buttons of a question panel are 22 high with the caption beside the glyph;
+    // Назад and Далее show a disabled glyph of the same size.
+    QVERIFY(WindowPicture("glyph_hints").height() <= 20);
+    for (const char *step : {"glyph_hint_prev", "glyph_hint_next"}) {
+        const QSize up = WindowPicture(QString(step) + "_up").size();
+        QCOMPARE(WindowPicture(QString(step) + "_disabled").size(), up);
+        QVERIFY2(up.width() <= 20 && up.height() <= 20, step);
+    }
     // The properties buttons are 14 x 14: any glyph would push their caption, whose colour
     // tells whether the object is complete, out of sight.
     QVERIFY(WindowPicture("glyph_plus").isNull());
