@@ -49,6 +49,9 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
     showError = [this](const QString &message) {
         QMessageBox::critical(this, QStringLiteral("Дельмира"), message);
     };
+    showWarning = [this](const QString &caption, const QString &message) {
+        QMessageBox::warning(this, caption, message);
+    };
 
     CreateControls();
     CreateMenus();

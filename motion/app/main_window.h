@@ -17,6 +17,7 @@ class ControlDrag;
 class PictureBox;
 class SpeedButton;
 class TQuestionPanel;
+class TRun;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -97,6 +98,12 @@ public:
     void boxTextEnter(QWidget *field);
     void boxTextExit(QWidget *field);
 
+    // Start and Stop of the run (main_window_run.cpp). PrepareRun solves the task on screen and
+    // shows what it found; it gives the run to be queued, or null when the data do not suffice.
+    void btnStartClick();
+    void btnStopClick();
+    std::unique_ptr<TRun> PrepareRun();
+
     // Question panels and their hints (main_window_questions.cpp); the panels are found by
     // name in boxQuestions (question_panel.h).
     TQuestionPanel *AddQuestionPanel(int number);
@@ -113,6 +120,8 @@ public:
 
     // Shows an error to the user; a test replaces it to see the text.
     std::function<void(const QString &message)> showError;
+    // Shows a warning box with its caption; a test replaces it likewise.
+    std::function<void(const QString &caption, const QString &message)> showWarning;
     // The lesson-finished window, shown modally at the end of the lesson; none in tests.
     QDialog *frmDone = nullptr;
 

@@ -272,6 +272,8 @@ void TfrmMain::CreateControls()
                 [this, field](const QPoint &at) { popupVariableMenu(field, at); });
     connect(btnClose, &QAbstractButton::clicked, this, &TfrmMain::btnCloseClick);
     connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+    connect(btnStart, &QAbstractButton::clicked, this, &TfrmMain::btnStartClick);
+    connect(btnStop, &QAbstractButton::clicked, this, &TfrmMain::btnStopClick);
     connect(btnMenu1, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
     // Choosing an item, not setting one by code, runs the handler.
     connect(boxRoad, &QComboBox::activated, this, &TfrmMain::boxRoadChange);

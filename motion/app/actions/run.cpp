@@ -1,0 +1,27 @@
+#include "actions/run.h"
+
+TRun::TRun(TUnitRecs &units, const std::array<QWidget *, 3> &pictures, int32_t leftFlag, int32_t rightFlag)
+    : TTimerAction(25, 200), fUnits(units), fPictures{pictures[0], pictures[1], pictures[2]},
+      fLeftFlag(leftFlag), fRightFlag(rightFlag)
+{
+}
+
+TPrepareResult TRun::Prepare(const TRunInput &input)
+{
+    const TPrepareResult result = PrepareRun(input, fUnits);
+    Values = result.Run;
+    return result;
+}
+
+void TRun::Step(int32_t k)
+{
+    const double x = k * Values.T / Steps;
+    const double scale = (double(fRightFlag) - fLeftFlag) / Values.S;
+    for (int slot = 1; slot <= 3; ++slot) {
+        QWidget *picture = fPictures[size_t(slot - 1)];
+        if (!HasUnit(Values.Mask, slot) || !picture)
+            continue;
+        const TUnitRec &unit = fUnits[size_t(slot - 1)];
+        picture->move(PictureLeftAt(unit, Values.Vs, x, scale), picture->y());
+    }
+}

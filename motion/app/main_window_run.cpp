@@ -1,0 +1,71 @@
+// Start and Stop: the task on screen solved, its objects run along the road and put back.
+#include "main_window.h"
+
+#include "actions/run.h"
+#include "font_color.h"
+#include "number_format.h"
+#include "object_properties.h"
+#include "picture_box.h"
+#include "speed_button.h"
+#include "value_field.h"
+
+#include <QLineEdit>
+
+std::unique_ptr<TRun> TfrmMain::PrepareRun()
+{
+    auto run = std::make_unique<TRun>(UnitRecs, std::array<QWidget *, 3>{imgUnit1, imgUnit2, imgUnit3},
+                                      imgFlag1->x(), imgFlag3->x());
+    TRunInput input;
+    for (int slot = 1; slot <= 3; ++slot)
+        input.InUse[size_t(slot - 1)] = !SlotPicture(slot)->isHidden();
+    EditToValue(boxSs, input.Ss);
+    EditToValue(boxTs, input.Ts);
+    input.Vs = ParseNumber(boxVs->text());
+
+    const TPrepareResult result = run->Prepare(input);
+    // What was found stays shown also when the task then fails.
+    if (result.SsShown)
+        SetNumberText(boxSs, result.Run.S);
+    if (result.TsShown)
+        SetNumberText(boxTs, result.Run.T);
+    if (!result.ok())
+        return nullptr;
+    for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})
+        SetFontColor(plus, PlusButtonColours::Complete);
+    // The run starts from a clean road: the speed arrows go.
+    if (CurrentMode != kModeEditor)
+        boxRoadChange();
+    return run;
+}
+
+void TfrmMain::btnStartClick()
+{
+    std::unique_ptr<TRun> run = PrepareRun();
+    if (!run) {
+        showWarning(QStringLiteral("Ошибка"), QStringLiteral("Задано недостаточно исходных данных!"));
+        return;
+    }
+    btnStart->hide();
+    btnStop->show();
+    for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})
+        plus->hide();
+    TimerQueue->Add(std::move(run));
+}
+
+void TfrmMain::btnStopClick()
+{
+    TimerQueue->Clear();
+    btnStop->hide();
+    btnStart->show();
+    for (int slot = 1; slot <= 3; ++slot) {
+        PictureBox *unit = SlotPicture(slot);
+        if (unit->isHidden())
+            continue;
+        const TUnitRec &rec = UnitRecs[size_t(slot - 1)];
+        unit->move(rec.Left, rec.Top);
+        if (CurrentMode == kModeEditor)
+            PlusButton(slot)->show();
+    }
+    if (CurrentMode != kModeEditor)
+        DrawSpeedArrows();
+}

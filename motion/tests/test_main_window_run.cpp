@@ -1,0 +1,183 @@
+#include "actions/run.h"
+#include "editor_fixture.h"
+
+#include "font_color.h"
+#include "object_properties.h"
+#include "speed_button.h"
+#include "value_field.h"
+
+#include <QLineEdit>
+
+using EditorFixture::Editor;
+
+namespace {
+
+// The meeting example: slot 1 moving right with speed 60, slot 2 moving left with speed 40,
+// both starting at 0.
+TUnitRecs meetingUnits(int left1, int left2)
+{
+    TUnitRecs units{};
+    units[0].V = {60, true};
+    units[0].Direction = 1;
+    units[0].Left = left1;
+    units[1].V = {40, true};
+    units[1].Direction = -1;
+    units[1].Left = left2;
+    return units;
+}
+
+} // namespace
+
+class TestMainWindowRun : public QObject {
+    Q_OBJECT
+private slots:
+    // Flags 772 pixels apart over a distance of 200: 3.86 pixels a unit. Halfway slot 1 has gone
+    // round(231.6) to the right and slot 2 round(154.4) to the left; at the end 463 and 309.
+    void stepsMoveByTheScale()
+    {
+        QWidget parent;
+        std::array<QWidget *, 3> pictures{new QWidget(&parent), new QWidget(&parent), new QWidget(&parent)};
+        for (QWidget *picture : pictures)
+            picture->setGeometry(0, 200, 25, 25);
+        TUnitRecs units = meetingUnits(138, 788);
+        TRun run(units, pictures, 124, 896);
+        QCOMPARE(run.Interval, 25);
+        QCOMPARE(run.Steps, 200);
+        const TPrepareResult r = run.Prepare(TRunInput{{true, true, false}, {200, true}, {}, 0});
+        QVERIFY(r.ok());
+        QCOMPARE(run.Values.T, 2.0);
+
+        run.Step(100);
+        QCOMPARE(pictures[0]->pos(), QPoint(138 + 232, 200));
+        QCOMPARE(pictures[1]->pos(), QPoint(788 - 154, 200));
+        run.Step(200);
+        QCOMPARE(pictures[0]->pos(), QPoint(138 + 463, 200));
+        QCOMPARE(pictures[1]->pos(), QPoint(788 - 309, 200));
+        QCOMPARE(pictures[2]->pos(), QPoint(0, 200)); // not in use
+
+        // A picture gone while the run waits is left out; the others still move.
+        delete pictures[1];
+        run.Step(100);
+        QCOMPARE(pictures[0]->pos(), QPoint(138 + 232, 200));
+    }
+
+    // Two objects facing each other dragged onto the road; the total distance given.
+    void startRunsAndStopPutsBack()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(150, 200)});
+        e.dragFromPalette(1, {QPoint(600, 200), QPoint(800, 200)}); // turned at the right quarter
+        QCOMPARE(w.UnitRecs[1].Direction, -1);
+        w.UnitRecs[0].V = {60, true};
+        w.UnitRecs[1].V = {40, true};
+        ShowValue(w.boxSs, {200, true});
+        const QPoint start1 = w.imgUnit1->pos();
+        const QPoint start2 = w.imgUnit2->pos();
+
+        for (int press = 1; press <= 2; ++press) {
+            QTest::mouseClick(w.btnStart, Qt::LeftButton);
+            QVERIFY(e.errors.isEmpty());
+            QCOMPARE(w.boxTs->text(), QStringLiteral("2"));
+            QCOMPARE(FontColor(w.boxTs), kCalculatedColour);
+            QVERIFY(w.btnStart->isHidden());
+            QVERIFY(!w.btnStop->isHidden());
+            QCOMPARE(w.btnStop->geometry(), QRect(24, 100, 64, 60));
+            for (SpeedButton *plus : {w.btnPlus1, w.btnPlus2, w.btnPlus3}) {
+                QVERIFY(plus->isHidden());
+                QCOMPARE(FontColor(plus), PlusButtonColours::Complete);
+            }
+            QCOMPARE(w.UnitRecs[0].S.Value, 120.0);
+            QCOMPARE(w.UnitRecs[1].S.Value, 80.0);
+
+            for (int k = 1; k <= 100; ++k)
+                e.timer->tick();
+            QCOMPARE(w.imgUnit1->pos(), start1 + QPoint(232, 0));
+            QCOMPARE(w.imgUnit2->pos(), start2 - QPoint(154, 0));
+            for (int k = 101; k <= 200; ++k)
+                e.timer->tick();
+            QVERIFY(w.TimerQueue->isEmpty());
+            QCOMPARE(w.imgUnit1->pos(), start1 + QPoint(463, 0));
+            QCOMPARE(w.imgUnit2->pos(), start2 - QPoint(309, 0));
+            QVERIFY(!w.btnStop->isHidden()); // the objects stay at their ends
+
+            QTest::mouseClick(w.btnStop, Qt::LeftButton);
+            QVERIFY(w.btnStop->isHidden());
+            QVERIFY(!w.btnStart->isHidden());
+            QCOMPARE(w.imgUnit1->pos(), start1);
+            QCOMPARE(w.imgUnit2->pos(), start2);
+            QVERIFY(!w.btnPlus1->isHidden());
+            QVERIFY(!w.btnPlus2->isHidden());
+            QVERIFY(w.btnPlus3->isHidden());
+        }
+    }
+
+    void stopDuringTheRunPutsBackAtOnce()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(150, 200)});
+        w.UnitRecs[0].V = {50, true};
+        ShowValue(w.boxSs, {150, true});
+        const QPoint start = w.imgUnit1->pos();
+        w.btnStartClick();
+        for (int k = 1; k <= 50; ++k)
+            e.timer->tick();
+        QVERIFY(w.imgUnit1->pos() != start);
+        w.btnStopClick();
+        QVERIFY(w.TimerQueue->isEmpty());
+        QCOMPARE(w.imgUnit1->pos(), start);
+        e.timer->tick();
+        QCOMPARE(w.imgUnit1->pos(), start);
+    }
+
+    void tooLittleGivenWarns_data()
+    {
+        QTest::addColumn<bool>("withObject");
+        QTest::newRow("no object on the road") << false;
+        QTest::newRow("an object without speed") << true;
+    }
+    void tooLittleGivenWarns()
+    {
+        QFETCH(bool, withObject);
+        Editor e;
+        TfrmMain &w = *e.window;
+        if (withObject)
+            e.dragFromPalette(0, {QPoint(150, 200)});
+        QStringList warnings;
+        w.showWarning = [&](const QString &caption, const QString &message) { warnings << caption << message; };
+        QTest::mouseClick(w.btnStart, Qt::LeftButton);
+        QCOMPARE(warnings, (QStringList{"Ошибка", "Задано недостаточно исходных данных!"}));
+        QVERIFY(w.TimerQueue->isEmpty());
+        QVERIFY(!w.btnStart->isHidden());
+        QVERIFY(w.btnStop->isHidden());
+        QCOMPARE(!w.btnPlus1->isHidden(), withObject);
+        QCOMPARE(FontColor(w.btnPlus1), PlusButtonColours::Incomplete);
+        QVERIFY(!w.PrepareRun()); // as the lesson asks, without a word
+        QCOMPARE(warnings.size(), 2);
+    }
+
+    // Outside the editor the run starts on a clean road and Stop draws the speed arrows again;
+    // the properties buttons stay hidden.
+    void arrowsOutsideTheEditor()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        e.dragFromPalette(0, {QPoint(150, 200)}); // left edge 138, top 188
+        w.UnitRecs[0].V = {50, true};
+        ShowValue(w.boxSs, {150, true});
+        w.CurrentMode = kModeSolving;
+        w.btnPlus1->hide();
+        w.DrawSpeedArrows();
+        const QPoint shaft(190, 188 + 12 - 160);
+        QCOMPARE(w.imgRoad->picture().pixel(shaft), qRgb(0, 64, 0));
+        w.btnStartClick();
+        QCOMPARE(w.imgRoad->picture().pixel(shaft), EditorFixture::kPlainRoad);
+        w.btnStopClick();
+        QCOMPARE(w.imgRoad->picture().pixel(shaft), qRgb(0, 64, 0));
+        QVERIFY(w.btnPlus1->isHidden());
+    }
+};
+
+QTEST_MAIN(TestMainWindowRun)
+#include "test_main_window_run.moc"
