@@ -58,6 +58,8 @@ QLineEdit *edit(QWidget *panel, const char *name, int left, int top, int width, 
                 bool visible = true)
 {
     auto *field = make<QLineEdit>(panel, name, left, top, width, 22, visible);
+    // An edit's own colour, not the questions box's it would take from its parents.
+    setBackground(field, Colors::clWindow);
     field->setText(text);
     return field;
 }

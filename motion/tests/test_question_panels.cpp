@@ -434,6 +434,17 @@ private slots:
         e.timer->tick();
         QVERIFY(verdict->isHidden());
 
+        // A second verdict within the first one's second goes when that second ends.
+        typeInto(panel->child<QLineEdit>("boxHintAnswer"), "5");
+        panel->child<SpeedButton>("btnHintNext")->click();
+        typeInto(panel->child<QLineEdit>("boxHintAnswer"), "6");
+        panel->child<SpeedButton>("btnHintNext")->click();
+        QVERIFY(!verdict->isHidden());
+        e.timer->tick();
+        QVERIFY(verdict->isHidden());
+        QVERIFY(!w.TimerQueue->isEmpty()); // the second one's turn has only begun
+        drain(e);
+
         w.TimerQueue->Add(std::make_unique<TPause>(5000));
         typeInto(panel->child<QLineEdit>("boxHintAnswer"), "3");
         panel->child<SpeedButton>("btnHintNext")->click();
