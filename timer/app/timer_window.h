@@ -1,6 +1,7 @@
 #pragma once
 #include "count.h"
 #include "ini_file.h"
+#include "screen_saver.h"
 #include "settings_records.h"
 #include "sound_output.h"
 #include "window_timer.h"
@@ -147,6 +148,10 @@ private:
     QImage FClockBackground;
     int8_t FAlphaBlendMode = 0;
     int fAlphaBlendValue = 255;
+    // The bounds and state to restore on leaving full screen, kept for the run.
+    QRect SavedBounds;
+    Qt::WindowStates SavedWindowState = Qt::WindowNoState;
+    ScreenSaverInhibitor fScreenSaver;
     std::unique_ptr<SoundOutput> fSoundOutput;
 
     bool fLeftCtrlDown = false;

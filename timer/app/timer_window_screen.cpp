@@ -1,6 +1,16 @@
 #include "timer_window.h"
 
+#include <QGroupBox>
+#include <QStatusBar>
+
 #include <algorithm>
+
+namespace {
+
+constexpr Qt::WindowFlags FullScreenFlags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+constexpr Qt::WindowStates RestorableStates = Qt::WindowMinimized | Qt::WindowMaximized;
+
+} // namespace
 
 void TfrmTimer::ApplyAlphaBlend()
 {
@@ -10,6 +20,43 @@ void TfrmTimer::ApplyAlphaBlend()
 
 void TfrmTimer::ToggleFullScreen()
 {
-    // Full screen is not built yet; the keys, the button, the menu item and the double click
-    // already lead here.
+    // The change of frame, state and stacking happens while the window is hidden, so it is
+    // never seen half done. A window hidden already (closing) is not shown again.
+    const bool shown = isVisible();
+    hide();
+    if (!FFullScreen) {
+        const Qt::WindowStates state = windowState() & RestorableStates;
+        // The bounds of a normal window; from another state the last ones stay, or, when
+        // none were saved in this run, those the window had before it was maximised.
+        if (state == Qt::WindowNoState)
+            SavedBounds = geometry();
+        else if (SavedBounds.isNull())
+            SavedBounds = normalGeometry();
+        SavedWindowState = state;
+        fScreenSaver.inhibit(QStringLiteral("tiklo"), QStringLiteral("Таймер на полном экране"));
+        // Changing the flags makes the window anew, so they are set once.
+        setWindowFlags(windowFlags() | FullScreenFlags);
+        statusbarHints->setVisible(!FPanelsHiding);
+        gbTimerControl->setVisible(!FPanelsHiding);
+        FFullScreen = true;
+        ApplyAlphaBlend();
+        // Full screen, not maximised: only that covers the desktop's own panels.
+        setWindowState(Qt::WindowFullScreen);
+    } else {
+        statusbarHints->setVisible(true);
+        gbTimerControl->setVisible(true);
+        setWindowFlags(windowFlags() & ~FullScreenFlags);
+        setWindowState(Qt::WindowNoState);
+        if (!SavedBounds.isNull())
+            setGeometry(SavedBounds);
+        setWindowState(SavedWindowState);
+        fScreenSaver.uninhibit();
+        FFullScreen = false;
+        ApplyAlphaBlend();
+    }
+    if (shown) {
+        show();
+        raise();
+        activateWindow();
+    }
 }

@@ -1,0 +1,200 @@
+#include "paint_box.h"
+#include "spin_edit.h"
+#include "timer_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+// Full screen and its way back, and the transparency by mode and screen mode.
+class TestFullScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> fConfig;
+
+    QString iniPath() const { return fConfig->filePath(QStringLiteral("Vendrik/Horvanta/test_full_screen.ini")); }
+
+    void writeIni(const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(iniPath()).path());
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    enum Way { CtrlF, AltEnter, Button, PopupItem, DoubleClick, Escape };
+
+    static void toggle(TfrmTimer &window, Way way)
+    {
+        switch (way) {
+        case CtrlF: QTest::keyClick(window.csedSecs, Qt::Key_F, Qt::ControlModifier); break;
+        case AltEnter: QTest::keyClick(window.csedSecs, Qt::Key_Return, Qt::AltModifier); break;
+        case Escape: QTest::keyClick(window.csedSecs, Qt::Key_Escape); break;
+        case Button: window.btnSwitchScreenMode->click(); break;
+        case PopupItem: window.mnTimerPopup_SwitchScreenMode->trigger(); break;
+        case DoubleClick: QTest::mouseDClick(window.pboxTimer, Qt::LeftButton); break;
+        }
+    }
+
+    static bool isFullScreen(const TfrmTimer &window)
+    {
+        return window.windowState() & Qt::WindowFullScreen;
+    }
+
+private slots:
+    void init()
+    {
+        fConfig = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", fConfig->path().toUtf8());
+    }
+
+    void everyWayInAndOutRestoresTheWindow_data()
+    {
+        QTest::addColumn<int>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("Ctrl+F, Ctrl+F") << int(CtrlF) << int(CtrlF);
+        QTest::newRow("Alt+Enter, Esc") << int(AltEnter) << int(Escape);
+        QTest::newRow("button, Alt+Enter") << int(Button) << int(AltEnter);
+        QTest::newRow("menu item, button") << int(PopupItem) << int(Button);
+        QTest::newRow("double click, double click") << int(DoubleClick) << int(DoubleClick);
+    }
+
+    void everyWayInAndOutRestoresTheWindow()
+    {
+        QFETCH(int, in);
+        QFETCH(int, out);
+        writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.csedSecs->setFocus();
+        const QRect before = window.geometry();
+        const QSize displayBefore = window.pboxTimer->size();
+
+        toggle(window, Way(in));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(isFullScreen(window));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        QTRY_COMPARE(window.geometry(), window.screen()->geometry());
+        // The panels are hidden by default, so the display takes the screen but its bevels.
+        QVERIFY(!window.statusbarHints->isVisible());
+        QVERIFY(!window.gbTimerControl->isVisible());
+        QTRY_COMPARE(window.pboxTimer->size(), window.screen()->geometry().size() - QSize(4, 4));
+
+        toggle(window, Way(out));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.geometry(), before);
+        QCOMPARE(window.windowState() & ~Qt::WindowActive, Qt::WindowNoState);
+        QVERIFY(!(window.windowFlags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)));
+        QVERIFY(window.statusbarHints->isVisible());
+        QVERIFY(window.gbTimerControl->isVisible());
+        QTRY_COMPARE(window.pboxTimer->size(), displayBefore);
+    }
+
+    void escapeOutsideFullScreenChangesNothing()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        toggle(window, Escape);
+        QVERIFY(!isFullScreen(window));
+        QVERIFY(window.isVisible());
+    }
+
+    void panelsStayWhenNotHidden()
+    {
+        writeIni("[Global options]\r\nPanelsHiding=0\r\n");
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        toggle(window, CtrlF);
+        QVERIFY(isFullScreen(window));
+        QVERIFY(window.statusbarHints->isVisible());
+        QVERIFY(window.gbTimerControl->isVisible());
+    }
+
+    // Leaving restores the state the window had: maximised stays maximised, and its normal
+    // bounds are still those it had before it was maximised.
+    void maximisedWindowComesBackMaximised()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect normal = window.geometry();
+        window.showMaximized();
+        QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+        toggle(window, CtrlF);
+        QVERIFY(isFullScreen(window));
+        toggle(window, CtrlF);
+        QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+        QVERIFY(!isFullScreen(window));
+        window.showNormal();
+        QTRY_COMPARE(window.geometry(), normal);
+    }
+
+    // Closing in full screen leaves it first, unseen, and writes the bounds from before.
+    void closingInFullScreenWritesTheWindowedBounds()
+    {
+        writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
+        {
+            TfrmTimer window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            toggle(window, CtrlF);
+            QVERIFY(isFullScreen(window));
+            window.close();
+            QVERIFY(!window.isVisible());
+            QVERIFY(!isFullScreen(window));
+        }
+        const QByteArray saved = readIni();
+        for (const char *key : {"Left=100", "Top=60", "Width=620", "Height=480", "Window State=0"})
+            QVERIFY2(saved.contains(key), saved);
+    }
+
+    void opacityByModeAndScreen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("windowed");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("0 off") << 0 << false << false;
+        QTest::newRow("1 on") << 1 << true << true;
+        QTest::newRow("2 full screen only") << 2 << false << true;
+        QTest::newRow("5 from a hand-edited file") << 5 << false << true;
+        QTest::newRow("255") << 255 << false << true;
+        QTest::newRow("-1 keeps its low byte, 255") << -1 << false << true;
+        QTest::newRow("257 keeps its low byte, 1") << 257 << true << true;
+    }
+
+    void opacityByModeAndScreen()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, windowed);
+        QFETCH(bool, fullScreen);
+        writeIni("[AlphaBlend]\r\nAlphaBlendValue=128\r\nAlphaBlendMode=" + QByteArray::number(mode) + "\r\n");
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal translucent = 128 / 255.0;
+        QCOMPARE(window.windowOpacity(), windowed ? translucent : 1.0);
+        toggle(window, CtrlF);
+        QCOMPARE(window.windowOpacity(), fullScreen ? translucent : 1.0);
+        toggle(window, CtrlF);
+        QCOMPARE(window.windowOpacity(), windowed ? translucent : 1.0);
+    }
+};
+
+QTEST_MAIN(TestFullScreen)
+#include "test_full_screen.moc"
