@@ -148,8 +148,10 @@ private:
     QImage FClockBackground;
     int8_t FAlphaBlendMode = 0;
     int fAlphaBlendValue = 255;
-    // The bounds and state to restore on leaving full screen, kept for the run.
+    // The bounds and state to restore on leaving full screen, kept for the run; the bounds
+    // are the client area's, with the frame's offset from it beside them.
     QRect SavedBounds;
+    QPoint fSavedFrameOffset;
     Qt::WindowStates SavedWindowState = Qt::WindowNoState;
     ScreenSaverInhibitor fScreenSaver;
     std::unique_ptr<SoundOutput> fSoundOutput;

@@ -28,10 +28,10 @@ void TfrmTimer::ToggleFullScreen()
         const Qt::WindowStates state = windowState() & RestorableStates;
         // The bounds of a normal window; from another state the last ones stay, or, when
         // none were saved in this run, those the window had before it was maximised.
-        if (state == Qt::WindowNoState)
-            SavedBounds = geometry();
-        else if (SavedBounds.isNull())
+        if (state == Qt::WindowNoState || SavedBounds.isNull()) {
             SavedBounds = normalGeometry();
+            fSavedFrameOffset = frameGeometry().topLeft() - geometry().topLeft();
+        }
         SavedWindowState = state;
         fScreenSaver.inhibit(QStringLiteral("tiklo"), QStringLiteral("Таймер на полном экране"));
         // Changing the flags makes the window anew, so they are set once.
@@ -47,8 +47,15 @@ void TfrmTimer::ToggleFullScreen()
         gbTimerControl->setVisible(true);
         setWindowFlags(windowFlags() & ~FullScreenFlags);
         setWindowState(Qt::WindowNoState);
-        if (!SavedBounds.isNull())
+        // The window made anew knows no frame until it is shown. Shown again, it takes its
+        // client area back; a closing timer is placed by the frame's corner instead, so the
+        // bounds it saves unshown are those it had.
+        if (shown) {
             setGeometry(SavedBounds);
+        } else {
+            move(SavedBounds.topLeft() + fSavedFrameOffset);
+            resize(SavedBounds.size());
+        }
         setWindowState(SavedWindowState);
         fScreenSaver.uninhibit();
         FFullScreen = false;
