@@ -99,6 +99,8 @@ private:
     void pboxTimerDblClick();
     void showPopup(const QPoint &globalPos);
     bool FormKeyDown(QKeyEvent *event);
+    // Whether the mouse is over the display panel, where the menu key opens its menu.
+    bool mouseOverDisplay() const;
     // Shows a hint of the control or menu item under the mouse in the status bar.
     bool showHint(QObject *watched, QEvent *event);
     void trackCtrlKeys(QKeyEvent *event);

@@ -1,6 +1,7 @@
 #include "timer_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
@@ -36,12 +37,18 @@ bool TfrmTimer::eventFilter(QObject *watched, QEvent *event)
         fLeftCtrlDown = fRightCtrlDown = false;
     if (showHint(watched, event))
         return true;
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
         return false;
     // Only keys of this window's own controls: its menus and other windows keep theirs.
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return false;
+    if (event->type() == QEvent::ContextMenu) {
+        // The platform makes the menu key a context menu of the focused control as well, and
+        // X11 sends that before the key: over the display the key is the window's.
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard
+               && mouseOverDisplay();
+    }
     return FormKeyDown(static_cast<QKeyEvent *>(event));
 }
 
@@ -56,6 +63,12 @@ void TfrmTimer::trackCtrlKeys(QKeyEvent *event)
         fRightCtrlDown = down;
 }
 
+bool TfrmTimer::mouseOverDisplay() const
+{
+    const QWidget *under = childAt(mapFromGlobal(QCursor::pos()));
+    return under && under->isEnabled() && (under == pnTimer || pnTimer->isAncestorOf(under));
+}
+
 bool TfrmTimer::FormKeyDown(QKeyEvent *event)
 {
     const bool alt = event->modifiers() & Qt::AltModifier;
@@ -67,11 +80,9 @@ bool TfrmTimer::FormKeyDown(QKeyEvent *event)
     } else if (key == Qt::Key_Pause) {
         btnCtrlClick(btnReset);
     } else if (key == Qt::Key_Menu) {
-        const QPoint mouse = QCursor::pos();
-        QWidget *under = childAt(mapFromGlobal(mouse));
-        if (!under || !under->isEnabled() || !(under == pnTimer || pnTimer->isAncestorOf(under)))
+        if (!mouseOverDisplay())
             return false;
-        showPopup(mouse);
+        showPopup(QCursor::pos());
     } else if (key == Qt::Key_F1) {
         btnCtrlClick(btnHelp);
     } else if (key == Qt::Key_Escape && FFullScreen) {

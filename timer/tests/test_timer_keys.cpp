@@ -3,6 +3,7 @@
 #include "spin_edit.h"
 #include "timer_window.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,13 +16,19 @@
 namespace {
 
 // Counts the key presses that reach a control; the modifier keys themselves are left out.
+// The control's own context menus are counted and not opened.
 class KeyCounter final : public QObject {
 public:
     QList<int> keys;
+    int contextMenus = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::ContextMenu) {
+            ++contextMenus;
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -65,6 +72,7 @@ private slots:
         fWindow->csedSecs->setValue(3);
         fWindow->csedSecs->setFocus();
         fArrived.keys.clear();
+        fArrived.contextMenus = 0;
         fWindow->csedSecs->installEventFilter(&fArrived);
     }
 
@@ -180,6 +188,26 @@ private slots:
         QTest::keyClick(fWindow->csedSecs, Qt::Key_Menu);
         QVERIFY(!fWindow->mnTimerPopup->isVisible());
         QCOMPARE(fArrived.keys, QList<int>{Qt::Key_Menu});
+    }
+
+    // X11 sends the menu key as a context menu of the focused control first, then as the key.
+    void menuKeyOverTheDisplayOpensNoMenuOfTheControl()
+    {
+        auto menuKey = [&](QPoint onScreen) {
+            QCursor::setPos(onScreen);
+            QContextMenuEvent contextMenu(QContextMenuEvent::Keyboard,
+                                          fWindow->csedSecs->mapFromGlobal(onScreen), onScreen);
+            QApplication::sendEvent(fWindow->csedSecs, &contextMenu);
+            QTest::keyClick(fWindow->csedSecs, Qt::Key_Menu);
+        };
+        menuKey(fWindow->pboxTimer->mapToGlobal(QPoint(100, 100)));
+        QTRY_VERIFY(fWindow->mnTimerPopup->isVisible());
+        QCOMPARE(fArrived.contextMenus, 0);
+        fWindow->mnTimerPopup->hide();
+
+        menuKey(fWindow->gbTimerControl->mapToGlobal(QPoint(2, 2)));
+        QCOMPARE(fArrived.contextMenus, 1);
+        QVERIFY(!fWindow->mnTimerPopup->isVisible());
     }
 
     void keysOfOtherWindowsAreLeftAlone()
