@@ -89,8 +89,12 @@ void TfrmMain::btnHintsClick(SpeedButton *button)
         // The hint fields go out of sight: the focus leaves them for the window first, so that
         // Qt moves it into no other field, and what was typed is written back to its line
         // before the editor deletes the lines.
-        if (panel->isAncestorOf(QApplication::focusWidget()))
-            setFocus();
+        QWidget *focused = QApplication::focusWidget();
+        for (const char *name : {"boxHintQuestion", "boxHintAnswer", "boxHintMeasure"}) {
+            QWidget *field = panel->child(QLatin1String(name));
+            if (focused && (focused == field || field->isAncestorOf(focused)))
+                setFocus();
+        }
         panel->setPanelHeight(TQuestionPanel::kClosedHeight);
         if (CurrentMode == kModeEditor)
             list->clear();

@@ -174,6 +174,15 @@ private slots:
         QVERIFY(FindQuestionPanel(w.boxQuestions, 3)->width() < w.boxQuestions->width());
         QVERIFY(w.boxQuestions->verticalScrollBar()->maximum() > 0);
 
+        // The last panel's hints scroll into view; a hidden panel leaves no gap.
+        first->child<SpeedButton>("btnHints")->click();
+        TQuestionPanel *third = FindQuestionPanel(w.boxQuestions, 3);
+        third->child<SpeedButton>("btnHints")->click();
+        QCOMPARE(w.boxQuestions->verticalScrollBar()->value(), 160 + 96 + 22 - w.boxQuestions->height());
+        FindQuestionPanel(w.boxQuestions, 2)->hide();
+        QCOMPARE(third->y(), 80);
+        QCOMPARE(content->height(), 210);
+
         w.DestroyQuestionPanels();
         QVERIFY(content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         QVERIFY(!FindQuestionPanel(w.boxQuestions, 1));
