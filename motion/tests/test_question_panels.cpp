@@ -219,6 +219,21 @@ private slots:
         QCOMPARE(textOf(field), QStringLiteral("12"));
     }
 
+    // The answer takes a full stop as the decimal comma; Enter in it steps no hint.
+    void answerTakesTheDecimalComma()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        TQuestionPanel *panel = pupilPanel(w, {"a|1|м", "b|2|м"});
+        panel->child<SpeedButton>("btnHints")->click();
+        auto *answer = panel->child<QLineEdit>("boxAnswer");
+        typeInto(answer, "1.5");
+        QCOMPARE(answer->text(), QStringLiteral("1,5"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(panel->child<QListWidget>("list")->currentRow(), 0);
+        QVERIFY(panel->child("lblCompare")->isHidden());
+    }
+
     void editorStepsThroughHintLines()
     {
         Editor e;
