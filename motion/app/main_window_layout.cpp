@@ -1,6 +1,7 @@
 // The controls of the main window with their designed places, colours and fonts.
 #include "main_window.h"
 
+#include "drop_down_list.h"
 #include "font_color.h"
 #include "object_properties.h"
 #include "picture_box.h"
@@ -104,6 +105,7 @@ QComboBox *stopBox(QWidget *parent, const char *name, int left, const QStringLis
     setColours(box, colour(WindowColours::Window), Qt::white);
     box->addItems(items);
     box->setCurrentIndex(0);
+    FitOpenListToItems(box);
     return box;
 }
 
@@ -215,6 +217,7 @@ void TfrmMain::CreateControls()
     boxRoad = make<QComboBox>(this, "boxRoad", 840, 400, 160, 22);
     boxRoad->setFont(Verdana(12));
     setColours(boxRoad, colour(WindowColours::Strip), Qt::white);
+    MakeFlatDropDownList(boxRoad, colour(WindowColours::Window), Qt::white);
 
     const QStringList stops = {
         QStringLiteral("Пункт А"), QStringLiteral("Пункт Б"), QStringLiteral("Город"), QStringLiteral("Деревня"),

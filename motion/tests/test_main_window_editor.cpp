@@ -3,6 +3,7 @@
 #include "font_color.h"
 #include "speed_button.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +255,51 @@ private slots:
         QTest::mouseClick(w.tabUnits, Qt::LeftButton);
         QVERIFY(!w.boxUnits->isHidden());
         QVERIFY(w.boxQuestions->isHidden());
+    }
+
+    // The road list: a flat face in the strip colour with its item in white; open, the colours
+    // of the stop lists.
+    void roadListIsFlat()
+    {
+        Editor e;
+        TfrmMain &w = *e.window;
+        const QImage face = w.boxRoad->grab().toImage();
+        QCOMPARE(face.pixel(2, 2), qRgb(144, 160, 112));
+        QCOMPARE(face.pixel(face.width() / 2, face.height() - 3), qRgb(144, 160, 112));
+        bool white = false;
+        for (int x = 0; x < 40 && !white; ++x)
+            for (int y = 0; y < face.height() && !white; ++y)
+                white = face.pixel(x, y) == qRgb(255, 255, 255);
+        QVERIFY(white);
+        for (QComboBox *list : {w.boxRoad, w.boxStop1}) {
+            const QPalette colours = list->view()->palette();
+            QCOMPARE(colours.color(QPalette::Base), QColor(153, 176, 128));
+            QCOMPARE(colours.color(QPalette::Text), QColor(Qt::white));
+        }
+    }
+
+    void stopListItemsAreWhole_data()
+    {
+        QTest::addColumn<int>("stop");
+        QTest::newRow("left") << 1;
+        QTest::newRow("middle, with Место встречи") << 2;
+        QTest::newRow("right, at the window's edge") << 3;
+    }
+    void stopListItemsAreWhole()
+    {
+        QFETCH(int, stop);
+        Editor e;
+        auto *list = e.window->findChild<QComboBox *>("boxStop" + QString::number(stop));
+        QVERIFY(list);
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        // The rows are as wide as their items want; the scroll bar must leave them room.
+        for (int row = 0; row < list->count(); ++row) {
+            const int needed = view->sizeHintForIndex(list->model()->index(row, 0)).width();
+            QVERIFY2(view->viewport()->width() >= needed, qPrintable(list->itemText(row)));
+        }
+        list->hidePopup();
     }
 };
 
