@@ -3,6 +3,7 @@
 
 #include "font_color.h"
 #include "object_properties.h"
+#include "pixel_clamp.h"
 #include "speed_button.h"
 #include "value_field.h"
 
@@ -59,6 +60,25 @@ private slots:
         delete pictures[1];
         run.Step(100);
         QCOMPARE(pictures[0]->pos(), QPoint(138 + 232, 200));
+    }
+
+    // Values beyond the range of a double (a huge distance typed, a tiny speed) still leave
+    // every picture on a pixel of the range.
+    void hugeValuesStayInRange()
+    {
+        QWidget parent;
+        std::array<QWidget *, 3> pictures{new QWidget(&parent), new QWidget(&parent), nullptr};
+        TUnitRecs units = meetingUnits(138, 788);
+        units[0].V = {1e-300, true};
+        units[1].V = {0, false};
+        TRun run(units, pictures, 124, 896);
+        QVERIFY(run.Prepare(TRunInput{{true, true, false}, {1e300, true}, {}, 0}).ok());
+        QVERIFY(qIsInf(run.Values.T));
+        for (int k : {1, 100, 200}) {
+            run.Step(k);
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(qAbs(pictures[size_t(i)]->x()) <= kPixelLimit);
+        }
     }
 
     // Two objects facing each other dragged onto the road; the total distance given.
