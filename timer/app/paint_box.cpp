@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,4 +27,11 @@ void TPaintBox::mouseDoubleClickEvent(QMouseEvent *event)
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
 {
     emit OnContextPopup(event->globalPos());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The pixel the mouse is on, not the nearest corner, which rounding would give.
+    const QPointF at = event->position();
+    emit OnMouseUp(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))));
 }

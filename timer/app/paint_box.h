@@ -15,9 +15,12 @@ signals:
     void OnDblClick();
     // A right click or the keyboard asks for the control's menu at this screen position.
     void OnContextPopup(const QPoint &globalPos);
+    // Any mouse button released over the control, at whole pixels of it.
+    void OnMouseUp(const QPoint &position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };

@@ -2,16 +2,21 @@
 
 #include <QRadioButton>
 
-TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
-    : QGroupBox(caption, parent)
+#include <algorithm>
+
+namespace {
+
+constexpr int Top = 18;
+constexpr int Step = 22;
+constexpr int Margin = 8;
+
+} // namespace
+
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent, int columns)
+    : QGroupBox(caption, parent), fColumns(std::max(columns, 1))
 {
-    constexpr int top = 18;
-    constexpr int step = 22;
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], this);
-        button->setGeometry(8, top + i * step, 150, 20);
-        fButtons.addButton(button, i);
-    }
+    for (int i = 0; i < items.size(); ++i)
+        fButtons.addButton(new QRadioButton(items[i], this), i);
     connect(&fButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             emit OnClick();
@@ -20,6 +25,27 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
 
 void TRadioGroup::setItemIndex(int index)
 {
-    if (QAbstractButton *button = fButtons.button(index))
-        button->setChecked(true);
+    const int count = int(fButtons.buttons().size());
+    if (count == 0)
+        return;
+    if (index < 0) {
+        if (QAbstractButton *checked = fButtons.checkedButton()) {
+            fButtons.setExclusive(false);
+            checked->setChecked(false);
+            fButtons.setExclusive(true);
+        }
+        return;
+    }
+    fButtons.button(std::min(index, count - 1))->setChecked(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    const int count = int(fButtons.buttons().size());
+    const int perColumn = (count + fColumns - 1) / fColumns;
+    const int columnWidth = (width() - Margin - 2) / fColumns;
+    for (int i = 0; i < count; ++i)
+        fButtons.button(i)->setGeometry(Margin + i / perColumn * columnWidth, Top + i % perColumn * Step,
+                                        columnWidth, 20);
 }

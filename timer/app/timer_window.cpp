@@ -1,7 +1,10 @@
 #include "timer_window.h"
 
+#include "controls_font.h"
+#include "dialog_provider.h"
 #include "display_font.h"
 #include "html_help.h"
+#include "options_window.h"
 #include "paint_box.h"
 #include "program_paths.h"
 #include "radio_group.h"
@@ -31,7 +34,8 @@ constexpr int DisplayDesignHeight = 272;
 } // namespace
 
 TfrmTimer::TfrmTimer(QWidget *parent)
-    : QMainWindow(parent), fSoundOutput(std::make_unique<SilentSoundOutput>())
+    : QMainWindow(parent), fSoundOutput(std::make_unique<SilentSoundOutput>()),
+      fDialogs(std::make_unique<QtDialogProvider>())
 {
     createControls();
     // Taken from the designed display, before the settings size the window, so the clock
@@ -58,10 +62,7 @@ void TfrmTimer::createControls()
     setObjectName(QStringLiteral("frmTimer"));
     setWindowTitle(QStringLiteral("Хронейка 0.1"));
     setMinimumSize(DesignClientWidth, DesignClientHeight);
-    // The controls' font of the design, 8 points at 96 dots per inch.
-    QFont controlsFont(QStringLiteral("MS Sans Serif"));
-    controlsFont.setPixelSize(11);
-    setFont(controlsFont);
+    setFont(controlsFont());
     resize(DesignClientWidth, DesignClientHeight);
 
     auto *client = new QWidget(this);
@@ -216,6 +217,10 @@ void TfrmTimer::FormDestroy()
     if (fDestroyed)
         return;
     fDestroyed = true;
+    // A count that ends with closing the timer may do so while the settings window or one of
+    // its dialogs is open: they go first, and nothing they held is handed over.
+    if (frmOptions)
+        frmOptions->abandon();
     hide();
     if (FFullScreen)
         ToggleFullScreen();

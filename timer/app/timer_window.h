@@ -19,7 +19,9 @@ class QMenu;
 class QSlider;
 class QStatusBar;
 class QToolButton;
+class DialogProvider;
 class TCSpinEdit;
+class TfrmOptions;
 class TPaintBox;
 class TRadioGroup;
 
@@ -74,6 +76,12 @@ public:
     QAction *mnTimerPopup_TimerLCD = nullptr;
     QAction *mnTimerPopup_Close = nullptr;
 
+    // The settings window, made on its first opening and kept.
+    TfrmOptions *frmOptions = nullptr;
+    // The dialogs the settings window and its hand-over use; tests put scripted ones here
+    // before the first opening.
+    void setDialogProvider(std::unique_ptr<DialogProvider> dialogs);
+
     // The display's menu, made ready for the mouse at this position on the screen.
     void mnTimerPopupPopup(const QPoint &globalPos);
     // The rectangle of the credit line in display coordinates.
@@ -122,9 +130,13 @@ private:
     void DrawLcdScreen(QImage &bitmap);
     void LoadBackgrounds();
 
-    // Settings file.
+    // Settings file; false when the save failed.
     void LoadSettings();
-    void SaveSettings(bool onlyGlobal);
+    bool SaveSettings(bool onlyGlobal);
+
+    // The settings window.
+    void ShowOptionsWindow();
+    void ApplyOptions(TfrmOptions *sender);
 
     // Full screen, transparency, help and the about window.
     void ToggleFullScreen();
@@ -157,6 +169,7 @@ private:
     Qt::WindowStates SavedWindowState = Qt::WindowNoState;
     ScreenSaverInhibitor fScreenSaver;
     std::unique_ptr<SoundOutput> fSoundOutput;
+    std::unique_ptr<DialogProvider> fDialogs;
 
     bool fLeftCtrlDown = false;
     bool fRightCtrlDown = false;

@@ -21,7 +21,7 @@ void TfrmTimer::btnCtrlClick(QObject *sender)
     } else if (sender == btnFreeze) {
         fCount.Freeze();
     } else if (sender == btnSettings) {
-        // The settings window opens here once it is built.
+        ShowOptionsWindow();
     } else if (sender == btnHelp) {
         InitHtmlHelp(true);
     } else if (sender == btnSwitchScreenMode) {

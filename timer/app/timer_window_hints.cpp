@@ -1,7 +1,7 @@
 #include "timer_window.h"
 
-#include <QApplication>
-#include <QCursor>
+#include "status_hints.h"
+
 #include <QMenu>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -17,18 +17,12 @@ bool TfrmTimer::showHint(QObject *watched, QEvent *event)
         statusbarHints->showMessage(tip);
         return true;
     }
-    // A control the mouse leaves clears the hint, though the mouse may now be over a part of
-    // the box around it (a label, a margin) that the box's hint covers. What is under the
-    // mouse, or the nearest box around it with a hint, gives the hint then.
     const auto *widget = qobject_cast<QWidget *>(watched);
     if (!tip.isEmpty() || !widget || widget->window() != this)
         return false;
-    for (const QWidget *under = QApplication::widgetAt(QCursor::pos());
-         under && under->window() == this; under = under->parentWidget()) {
-        if (!under->statusTip().isEmpty()) {
-            statusbarHints->showMessage(under->statusTip());
-            return true;
-        }
-    }
-    return false;
+    const QString under = hintUnderMouse(this);
+    if (under.isEmpty())
+        return false;
+    statusbarHints->showMessage(under);
+    return true;
 }

@@ -66,7 +66,7 @@ void TfrmTimer::LoadSettings()
     FActionSettings = stored.actions;
 }
 
-void TfrmTimer::SaveSettings(bool onlyGlobal)
+bool TfrmTimer::SaveSettings(bool onlyGlobal)
 {
     StoredSettings stored;
     stored.panelsHiding = FPanelsHiding;
@@ -89,5 +89,5 @@ void TfrmTimer::SaveSettings(bool onlyGlobal)
     stored.display = fDisplay;
     stored.sounds = fSounds;
     stored.actions = FActionSettings;
-    WriteSettings(*FIniFile, stored, onlyGlobal);
+    return WriteSettings(*FIniFile, stored, onlyGlobal);
 }

@@ -82,6 +82,14 @@ QFont clockLabelFont(const ClockSettings &settings, int pointSize)
     return font;
 }
 
+ClockSettings clockPreviewSettings(const ClockSettings &settings)
+{
+    ClockSettings preview = settings;
+    setText(preview.Name, QStringLiteral("Small Fonts"));
+    preview.Size = 5;
+    return preview;
+}
+
 void DrawClockFace(QImage &bitmap, const ClockSettings &settings, const QImage &background,
                    int32_t seconds, const ClockGeometry &geometry)
 {

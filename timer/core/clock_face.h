@@ -17,3 +17,7 @@ void DrawClockFace(QImage &bitmap, const ClockSettings &settings, const QImage &
 // The labels' font of a record at a size in points, turned into pixels at the record's
 // pixels per inch.
 QFont clockLabelFont(const ClockSettings &settings, int pointSize);
+
+// The record the settings window's clock preview draws: the working record with its labels
+// in "Small Fonts" at 5 points, small enough for the preview's 39-pixel face.
+ClockSettings clockPreviewSettings(const ClockSettings &settings);

@@ -87,6 +87,13 @@ QPoint handOffset(int length, int angle)
     return QPoint(truncPixel(length * sinDeg(degrees)), truncPixel(length * cosDeg(degrees)));
 }
 
+QPoint handTip(QPoint centre, int length, int angle)
+{
+    const int degrees = -180 - angle;
+    return QPoint(truncPixel(centre.x() + length * sinDeg(degrees)),
+                  truncPixel(centre.y() + length * cosDeg(degrees)));
+}
+
 QPoint labelCorner(int angle, const TickEnds &tick, int cy, int radius, int tickLength, int tw, int th)
 {
     const int xi = tick.inner.x();

@@ -60,6 +60,10 @@ TickEnds tickEnds(int cx, int cy, int radius, int tickLength, int angle);
 // Offset of a hand's tip from the centre for its length and angle; the offset is cut to whole
 // pixels before it is added to the centre.
 QPoint handOffset(int length, int angle);
+// A hand's tip as the settings preview's hit test takes it: the centre is added before the
+// sum is cut to whole pixels, so a tip left of or above the centre lies one pixel further out
+// than the drawn one's.
+QPoint handTip(QPoint centre, int length, int angle);
 
 // Top-left corner of the label after the tick at angle a (a multiple of 30), for a label text
 // of tw x th pixels; tick is that tick's ends.

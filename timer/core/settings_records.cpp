@@ -18,3 +18,9 @@ QByteArray textBytes(const char *src, std::size_t size)
     const std::size_t length = zero ? std::size_t(static_cast<const char *>(zero) - src) : size;
     return QByteArray(src, qsizetype(length));
 }
+
+bool fitsTextField(const QString &text, std::size_t size)
+{
+    const QByteArray bytes = cp1251::encode(text);
+    return std::size_t(bytes.size()) < size && !bytes.contains('\0') && cp1251::decode(bytes) == text;
+}

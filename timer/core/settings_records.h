@@ -137,6 +137,17 @@ void setText(char (&dest)[N], const QString &text)
     copyText(dest, N, cp1251::encode(text));
 }
 
+// Whether a text goes into a field of size bytes unchanged: every character in code page 1251,
+// no zero among them and at most size - 1 of them. A path or a command that does not would be
+// cut or altered into another one, so such a text is refused rather than stored.
+bool fitsTextField(const QString &text, std::size_t size);
+
+template <std::size_t N>
+bool fitsTextField(const char (&)[N], const QString &text)
+{
+    return fitsTextField(text, N);
+}
+
 template <std::size_t N>
 QString text(const char (&src)[N])
 {

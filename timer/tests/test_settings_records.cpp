@@ -43,6 +43,31 @@ private slots:
         // One byte a character: a Cyrillic path is cut at the same length as a Latin one.
         QCOMPARE(textBytes(action.ProgramName).size(), qsizetype(23));
     }
+    // A path or command is stored only when it comes back unchanged.
+    void textsThatFitTheirField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::addRow("empty") << QString() << true;
+        QTest::addRow("259 characters") << QString(259, u'a') << true;
+        QTest::addRow("260 characters") << QString(260, u'a') << false;
+        QTest::addRow("300 characters") << QString(300, u'a') << false;
+        QTest::addRow("259 Cyrillic letters") << QString(259, u'ж') << true;
+        QTest::addRow("a letter code page 1251 lacks") << QStringLiteral("/home/u/音.wav") << false;
+        QTest::addRow("an embedded zero") << QStringLiteral("/bin/ls") + QChar(0) + QStringLiteral("x") << false;
+    }
+    void textsThatFitTheirField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        ActionSettings actions;
+        QCOMPARE(fitsTextField(actions.ProgramName, text), fits);
+        if (fits) {
+            setText(actions.ProgramName, text);
+            QCOMPARE(::text(actions.ProgramName), text);
+        }
+    }
+
     void anArrayWithoutZeroReadsToItsEnd()
     {
         LcdSettings lcd;

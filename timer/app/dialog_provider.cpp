@@ -1,0 +1,65 @@
+#include "dialog_provider.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+std::optional<QColor> QtDialogProvider::pickColor(QWidget *parent, std::optional<QColor> initial)
+{
+    if (!fColorDialog)
+        fColorDialog = new QColorDialog(Qt::black, parent);
+    if (initial)
+        fColorDialog->setCurrentColor(*initial);
+    if (fColorDialog->exec() != QDialog::Accepted || !fColorDialog)
+        return std::nullopt;
+    return fColorDialog->selectedColor();
+}
+
+std::optional<QFont> QtDialogProvider::pickFont(QWidget *parent, const QFont &initial)
+{
+    if (!fFontDialog)
+        fFontDialog = new QFontDialog(parent);
+    fFontDialog->setCurrentFont(initial);
+    if (fFontDialog->exec() != QDialog::Accepted || !fFontDialog)
+        return std::nullopt;
+    return fFontDialog->selectedFont();
+}
+
+std::optional<QString> QtDialogProvider::pickFile(QWidget *parent, const QStringList &filters)
+{
+    if (!fFileDialog) {
+        fFileDialog = new QFileDialog(parent);
+        fFileDialog->setFileMode(QFileDialog::ExistingFile);
+        fFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    fFileDialog->setNameFilters(filters);
+    if (fFileDialog->exec() != QDialog::Accepted || !fFileDialog)
+        return std::nullopt;
+    const QStringList files = fFileDialog->selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    // The next opening starts at this file again.
+    fFileDialog->selectFile(files.first());
+    return files.first();
+}
+
+void QtDialogProvider::warn(QWidget *parent, const QString &message)
+{
+    fWarning = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), message,
+                               QMessageBox::Ok, parent);
+    static_cast<QMessageBox *>(fWarning.data())->exec();
+    delete fWarning;
+}
+
+void QtDialogProvider::cancelAll()
+{
+    for (QDialog *dialog : {static_cast<QDialog *>(fColorDialog.data()),
+                            static_cast<QDialog *>(fFontDialog.data()),
+                            static_cast<QDialog *>(fFileDialog.data())})
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    if (auto *box = qobject_cast<QMessageBox *>(fWarning.data()))
+        box->reject();
+}

@@ -1,0 +1,182 @@
+#pragma once
+#include "settings_records.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+
+class DialogProvider;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+class TPaintBox;
+class TRadioGroup;
+
+// The timer's settings window. It edits working copies of the main window's settings records
+// and hands them back through OnApply on OK or Apply; until then the main window sees nothing.
+// It is made once, on the first opening, and kept; every opening loads the copies afresh.
+class TfrmOptions : public QDialog {
+    Q_OBJECT
+public:
+    TfrmOptions(QWidget *owner, DialogProvider &dialogs);
+    ~TfrmOptions() override;
+
+    // The client area of the design.
+    static constexpr int ClientWidth = 301;
+    static constexpr int ClientHeight = 300;
+    // The time both previews show, 5 minutes 34 seconds.
+    static constexpr int32_t FPreviewSeconds = 334;
+
+    // Each opening, in this order, then the main window sets the three controls of the first
+    // tab and shows the window.
+    void LoadDisplaySettings(const DisplayBlock &display);
+    void LoadSoundSettings(const SoundBlock &sounds);
+    void LoadActionSettings(const ActionSettings &actions);
+
+    // What OK and Apply hand over: the sound block with the mute box's state, and the actions
+    // as the controls of the last tab hold them.
+    const SoundBlock &GetSoundSettings();
+    const ActionSettings &GetActionSettings();
+
+    // Called with this window on OK and on Apply; the main window sets it to its ApplyOptions.
+    std::function<void(TfrmOptions *sender)> OnApply;
+
+    // Closes the window and any dialog of it at once, without handing anything over.
+    void abandon();
+
+    // Working copies.
+    DisplayBlock fDisplay;
+    ClockSettings &FClockSettings = fDisplay.clock;
+    LcdSettings &FLcdSettings = fDisplay.lcd;
+    SoundBlock fSounds;
+    SoundSettings &FStartSound = fSounds.startSound;
+    SoundSettings &FStopSound = fSounds.stopSound;
+    SoundSettings &FSecondsSound = fSounds.secondsSound;
+    ActionSettings FActionSettings;
+    // The sound whose combo box was entered last; the beeper bars edit it.
+    SoundSettings *FCurrentSound = nullptr;
+
+    // Controls, under the names the window's code and tests use.
+    QTabWidget *pcOptions = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnApply = nullptr;
+    QStatusBar *statusbarHints = nullptr;
+
+    QWidget *ts_Options_Main = nullptr;
+    QCheckBox *cboxHidePanels = nullptr;
+    TRadioGroup *rgAlphaBlending = nullptr;
+    QSlider *tbarAlphaBlendValue = nullptr;
+
+    QWidget *ts_Options_Colors = nullptr;
+    QGroupBox *gbColorsClock = nullptr;
+    TPaintBox *pbColorsClock = nullptr;
+    QComboBox *cbColorsClock = nullptr;
+    QToolButton *btnColorsSelClock = nullptr;
+    QComboBox *cbColorsClockPresets = nullptr;
+    QToolButton *btnTranspColorSelClock = nullptr;
+    QToolButton *btnFontSelClock = nullptr;
+    QCheckBox *cbBgClock = nullptr;
+    QToolButton *btnBgOpenClock = nullptr;
+    QGroupBox *gbColorsLCD = nullptr;
+    TPaintBox *pbColorsLCD = nullptr;
+    QComboBox *cbColorsLCD = nullptr;
+    QToolButton *btnColorsSelLCD = nullptr;
+    QComboBox *cbColorsLCDPresets = nullptr;
+    QToolButton *btnTranspColorSelLCD = nullptr;
+    QCheckBox *cbBgLCD = nullptr;
+    QToolButton *btnBgOpenLCD = nullptr;
+
+    QWidget *ts_Options_Sounds = nullptr;
+    QGroupBox *gbSoundsStart = nullptr;
+    QComboBox *cbSoundsStart = nullptr;
+    QToolButton *btnSoundsOpenStart = nullptr;
+    QGroupBox *gbSoundsStop = nullptr;
+    QComboBox *cbSoundsStop = nullptr;
+    QToolButton *btnSoundsOpenStop = nullptr;
+    QGroupBox *gbSoundsSec = nullptr;
+    QComboBox *cbSoundsSec = nullptr;
+    QGroupBox *gbBeeperSetup = nullptr;
+    QSlider *tbarFreq = nullptr;
+    QSlider *tbarLen = nullptr;
+    QCheckBox *cboxSoundOff = nullptr;
+
+    QWidget *ts_Options_ToDo = nullptr;
+    QCheckBox *cbRunProgram = nullptr;
+    QLineEdit *edCommandString = nullptr;
+    QToolButton *btnOpenProgram = nullptr;
+    QLineEdit *edParameters = nullptr;
+    TRadioGroup *rgWindowState = nullptr;
+    QCheckBox *cbProgramClose = nullptr;
+
+    // The previews' pictures and their shared bitmap, for tests.
+    const QImage &clockPreviewBackground() const { return FClockPreviewBackground; }
+    const QImage &lcdPreviewBackground() const { return FLcdPreviewBackground; }
+    // The font the clock's font dialog starts from: the record's own name and size.
+    QFont clockDigitFont() const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Construction, one tab each.
+    void createControls();
+    void createMainTab();
+    void createColorsTab();
+    QGroupBox *createColorsGroup(const QString &caption, TPaintBox *&preview, const QString &previewHint,
+                                 QComboBox *&slotList, const QStringList &slotNames, const QString &slotsHint,
+                                 QToolButton *&colourButton, QComboBox *&presets,
+                                 const QStringList &presetNames, const QString &presetsHint);
+    void createSoundsTab();
+    QGroupBox *createSoundGroup(const QString &caption, QComboBox *&kinds, bool userFile,
+                                QToolButton **openButton, int top);
+    void createActionsTab();
+    QToolButton *createSpeedButton(QWidget *parent, const QString &name, const QString &hint, int icon);
+
+    // OK, Apply, Cancel.
+    void btnDialogClick(QObject *sender);
+    bool actionTextsStorable();
+    bool FormKeyPress(QKeyEvent *event);
+
+    // The look: schemes, colours, font and pictures.
+    void cbColorsPresetsChange(QObject *sender);
+    void btnTranspColorSelClick(QObject *sender);
+    void btnFontSelClick();
+    void cbBgClick();
+    void btnImagesOpenClick(QObject *sender);
+
+    // The previews.
+    void pbColorsClockPaint(QPainter &painter);
+    void pbColorsLCDPaint(QPainter &painter);
+    void btnsColorsSelClick(QObject *sender);
+    void pbColorsClockMouseUp(QPoint position);
+    void pbColorsLCDMouseUp(QPoint position);
+
+    // Sounds.
+    void ts_Options_SoundsShow();
+    void cbSoundsEnter(QComboBox *sender);
+    void cbSoundsSelect(QComboBox *sender);
+    void tbarChange(QObject *sender);
+    void btnSoundsOpenClick(QObject *sender);
+    SoundSettings *soundOf(const QComboBox *kinds);
+
+    // The program to start.
+    void cbRunProgramClick();
+    void btnOpenProgramClick();
+
+    // Refuses a text its field could not hold unchanged, with a message; true when it fits.
+    bool acceptPath(const QString &path, std::size_t fieldSize, const QString &refusal);
+
+    DialogProvider &fDialogs;
+    QImage FLcdPreviewBackground;
+    QImage FClockPreviewBackground;
+    QImage FPreviewBuffer;
+};

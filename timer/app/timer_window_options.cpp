@@ -1,0 +1,56 @@
+#include "timer_window.h"
+
+#include "dialog_provider.h"
+#include "options_window.h"
+#include "paint_box.h"
+#include "radio_group.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QSlider>
+#include <QStatusBar>
+
+void TfrmTimer::setDialogProvider(std::unique_ptr<DialogProvider> dialogs)
+{
+    fDialogs = std::move(dialogs);
+}
+
+void TfrmTimer::ShowOptionsWindow()
+{
+    if (!frmOptions) {
+        frmOptions = new TfrmOptions(this, *fDialogs);
+        frmOptions->OnApply = [this](TfrmOptions *sender) { ApplyOptions(sender); };
+    }
+    if (frmOptions->isVisible())
+        return;
+    frmOptions->LoadDisplaySettings(fDisplay);
+    frmOptions->LoadSoundSettings(fSounds);
+    frmOptions->LoadActionSettings(FActionSettings);
+    frmOptions->cboxHidePanels->setChecked(FPanelsHiding);
+    frmOptions->rgAlphaBlending->setItemIndex(FAlphaBlendMode);
+    frmOptions->tbarAlphaBlendValue->setValue(fAlphaBlendValue);
+    // Modal without a loop of its own: the count goes on, and a count that closes the timer
+    // has no dialog frame to return into.
+    frmOptions->show();
+}
+
+void TfrmTimer::ApplyOptions(TfrmOptions *sender)
+{
+    fDisplay = sender->fDisplay;
+    fSounds = sender->GetSoundSettings();
+    FActionSettings = sender->GetActionSettings();
+    FPanelsHiding = sender->cboxHidePanels->isChecked();
+    fAlphaBlendValue = sender->tbarAlphaBlendValue->value();
+    FAlphaBlendMode = int8_t(sender->rgAlphaBlending->ItemIndex());
+    ApplyAlphaBlend();
+    LoadBackgrounds();
+    if (FFullScreen) {
+        statusbarHints->setVisible(!FPanelsHiding);
+        gbTimerControl->setVisible(!FPanelsHiding);
+    }
+    if (!SaveSettings(false))
+        fDialogs->warn(sender, QStringLiteral("Не удалось записать настройки в файл\n%1\n\n"
+                                              "Изменения действуют, пока таймер открыт, но не сохранены.")
+                                   .arg(FIniFile->fileName()));
+    pboxTimer->update();
+}

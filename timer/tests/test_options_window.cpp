@@ -1,0 +1,691 @@
+#include "clock_face.h"
+#include "cp1251.h"
+#include "colour_slots.h"
+#include "dialog_provider.h"
+#include "lcd_display.h"
+#include "options_window.h"
+#include "paint_box.h"
+#include "preview_hit_test.h"
+#include "radio_group.h"
+#include "spin_edit.h"
+#include "timer_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+// Answers the window's dialogs from queues and records how they were opened. A dialog with
+// no answer left is cancelled.
+class ScriptedDialogs final : public DialogProvider {
+public:
+    std::deque<QColor> colours;
+    std::deque<QFont> fonts;
+    std::deque<QString> files;
+    QList<std::optional<QColor>> colourStarts;
+    QList<QFont> fontStarts;
+    QList<QStringList> fileFilters;
+    QStringList warnings;
+    // Runs inside the next dialog, as events would while it is open.
+    std::function<void()> whileOpen;
+    bool cancelled = false;
+
+    std::optional<QColor> pickColor(QWidget *, std::optional<QColor> initial) override
+    {
+        colourStarts << initial;
+        return answer(colours);
+    }
+    std::optional<QFont> pickFont(QWidget *, const QFont &initial) override
+    {
+        fontStarts << initial;
+        return answer(fonts);
+    }
+    std::optional<QString> pickFile(QWidget *, const QStringList &filters) override
+    {
+        fileFilters << filters;
+        return answer(files);
+    }
+    void warn(QWidget *, const QString &message) override { warnings << message; }
+    void cancelAll() override { cancelled = true; }
+
+private:
+    template <typename T>
+    std::optional<T> answer(std::deque<T> &queue)
+    {
+        cancelled = false;
+        if (whileOpen)
+            std::exchange(whileOpen, nullptr)();
+        if (cancelled || queue.empty())
+            return std::nullopt;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+QImage asRgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void choose(QComboBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+} // namespace
+
+class TestOptionsWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> fConfig;
+    std::unique_ptr<TfrmTimer> fTimer;
+    ScriptedDialogs *fDialogs = nullptr;
+
+    QString iniPath() const { return fConfig->filePath(QStringLiteral("Vendrik/Horvanta/test_options_window.ini")); }
+
+    void writeIni(const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(iniPath()).path());
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The main window as a user starts it, reading the settings file written so far.
+    void startTimer()
+    {
+        fTimer = std::make_unique<TfrmTimer>();
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        fDialogs = dialogs.get();
+        fTimer->setDialogProvider(std::move(dialogs));
+        fTimer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fTimer.get()));
+    }
+
+    TfrmOptions *openSettings()
+    {
+        fTimer->btnSettings->click();
+        TfrmOptions *options = fTimer->frmOptions;
+        return options && options->isVisible() ? options : nullptr;
+    }
+
+    TfrmOptions *openOn(QWidget *TfrmOptions::*tab)
+    {
+        TfrmOptions *options = openSettings();
+        if (options)
+            options->pcOptions->setCurrentWidget(options->*tab);
+        return options;
+    }
+
+private slots:
+    void init()
+    {
+        fConfig = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", fConfig->path().toUtf8());
+    }
+
+    void cleanup()
+    {
+        fTimer.reset();
+        fDialogs = nullptr;
+    }
+
+    void opensFromTheButtonAndThePopupItem()
+    {
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        QCOMPARE(options->windowTitle(), QStringLiteral("Настройки"));
+        QCOMPARE(options->size(), QSize(TfrmOptions::ClientWidth, TfrmOptions::ClientHeight));
+        QCOMPARE(options->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(options->pcOptions->currentWidget(), options->ts_Options_Main);
+        QStringList tabs;
+        for (int i = 0; i < options->pcOptions->count(); ++i)
+            tabs << options->pcOptions->tabText(i);
+        QCOMPARE(tabs, (QStringList{"Основные", "Оформление", "Звуки", "Действия"}));
+        QCOMPARE(options->cbColorsClockPresets->currentText(), QStringLiteral("По умолчанию"));
+        QCOMPARE(options->cbColorsLCDPresets->currentText(), QStringLiteral("По умолчанию"));
+        QCOMPARE(options->pbColorsClock->size(), QSize(141, 88));
+        QCOMPARE(options->pbColorsLCD->size(), QSize(141, 88));
+        options->btnCancel->click();
+        QVERIFY(!options->isVisible());
+
+        fTimer->mnTimerPopup_Settings->trigger();
+        QVERIFY(options->isVisible());
+        QCOMPARE(fTimer->frmOptions, options);  // made once and kept
+    }
+
+    // What each way of leaving the window hands over, and what the next opening shows.
+    void leavingTheWindow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("handedOver");
+        QTest::addRow("OK") << "ok" << true;
+        QTest::addRow("Apply, then Cancel") << "apply+cancel" << true;
+        QTest::addRow("Cancel") << "cancel" << false;
+        QTest::addRow("Esc in an edit field") << "esc" << false;
+        QTest::addRow("close box") << "close" << false;
+    }
+    void leavingTheWindow()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, handedOver);
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        const DisplayBlock before = options->fDisplay;
+
+        choose(options->cbColorsClockPresets, 2);
+        choose(options->cbColorsLCDPresets, 3);
+        options->cboxSoundOff->setChecked(true);
+        options->cbRunProgram->setChecked(true);
+        options->edCommandString->setText(QStringLiteral("/usr/bin/true"));
+        options->edParameters->setText(QStringLiteral("--звонок"));
+        options->rgAlphaBlending->setItemIndex(2);
+        options->tbarAlphaBlendValue->setValue(120);
+        options->cboxHidePanels->setChecked(false);
+        const DisplayBlock edited = options->fDisplay;
+        QVERIFY(edited != before);
+
+        if (way == "ok") {
+            options->btnOK->click();
+        } else if (way == "apply+cancel") {
+            options->btnApply->click();
+            QVERIFY(options->isVisible());
+            choose(options->cbColorsClockPresets, 1);  // dropped by the Cancel
+            options->btnCancel->click();
+        } else if (way == "cancel") {
+            options->btnCancel->click();
+        } else if (way == "esc") {
+            QTest::keyClick(options->edParameters, Qt::Key_Escape);
+        } else {
+            options->close();
+        }
+        QVERIFY(!options->isVisible());
+
+        const QByteArray file = readIni();
+        QCOMPARE(file.contains("[Colors_Clock]"), handedOver);
+        QCOMPARE(file.contains("AlphaBlendValue=120"), handedOver);
+        QCOMPARE(file.contains("MuteSounds=1"), handedOver);
+
+        QVERIFY(openSettings());
+        QCOMPARE(options->fDisplay, handedOver ? edited : before);
+        QCOMPARE(options->cboxSoundOff->isChecked(), handedOver);
+        QCOMPARE(options->cbRunProgram->isChecked(), handedOver);
+        QCOMPARE(options->edCommandString->isEnabled(), handedOver);
+        QCOMPARE(options->edParameters->text(), handedOver ? QStringLiteral("--звонок") : QString());
+        QCOMPARE(options->rgAlphaBlending->ItemIndex(), handedOver ? 2 : 0);
+        QCOMPARE(options->tbarAlphaBlendValue->value(), handedOver ? 120 : 250);
+        QCOMPARE(options->cboxHidePanels->isChecked(), !handedOver);
+        // The scheme lists keep showing what was chosen last.
+        QCOMPARE(options->cbColorsLCDPresets->currentText(), QStringLiteral("Консоль"));
+    }
+
+    void applyMayBePressedAgainAndEverySaveIsWhole()
+    {
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        options->btnApply->click();
+        QVERIFY(readIni().contains("[Actions]"));
+        QFile::remove(iniPath());
+        options->btnApply->click();  // nothing changed, still written whole
+        QVERIFY(readIni().contains("[Actions]"));
+        QVERIFY(options->isVisible());
+    }
+
+    // The bar offers 50 to 250; what it shows is what OK hands over.
+    void transparencyLevelIsHeldToTheBar_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("handedOver");
+        QTest::addRow("first start's 255") << 255 << 250;
+        QTest::addRow("below the bar") << 20 << 50;
+        QTest::addRow("inside") << 130 << 130;
+    }
+    void transparencyLevelIsHeldToTheBar()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, handedOver);
+        writeIni("[AlphaBlend]\r\nAlphaBlendValue=" + QByteArray::number(stored) + "\r\n");
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        QCOMPARE(options->tbarAlphaBlendValue->value(), handedOver);
+        options->btnOK->click();
+        QVERIFY(readIni().contains("AlphaBlendValue=" + QByteArray::number(handedOver) + "\n"));
+    }
+
+    void enterInAFieldPressesNothing()
+    {
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_ToDo);
+        QVERIFY(options);
+        options->cbRunProgram->setChecked(true);
+        QTest::keyClick(options->edParameters, Qt::Key_Return);
+        QVERIFY(options->isVisible());
+        QCOMPARE(readIni(), QByteArray());
+        QCOMPARE(fTimer->count().state(), TTimerCount::State::AtStart);
+    }
+
+    void countGoesOnWhileTheWindowIsOpen()
+    {
+        startTimer();
+        QTest::keyClick(fTimer->csedSecs, Qt::Key_Return);
+        QVERIFY(openSettings());
+        QTRY_VERIFY_WITH_TIMEOUT(fTimer->count().count() >= 1, 3000);
+    }
+
+    void hintsShowInTheWindowsStatusBar()
+    {
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        QStatusTipEvent entered(options->btnOK->statusTip());
+        QApplication::sendEvent(options->btnOK, &entered);
+        QCOMPARE(options->statusbarHints->currentMessage(), QStringLiteral("Применить и закрыть"));
+        // Leaving for a label of a box shows the box's hint.
+        auto *label = options->gbColorsClock->findChild<QLabel *>();
+        QVERIFY(label);
+        options->gbColorsClock->setStatusTip(QStringLiteral("box"));
+        options->pcOptions->setCurrentWidget(options->ts_Options_Colors);
+        QCursor::setPos(label->mapToGlobal(label->rect().center()));
+        QStatusTipEvent left{QString()};
+        QApplication::sendEvent(options->cbColorsClock, &left);
+        QCOMPARE(options->statusbarHints->currentMessage(), QStringLiteral("box"));
+        // The main window's status bar keeps its own.
+        QVERIFY(fTimer->statusbarHints->currentMessage() != QStringLiteral("Применить и закрыть"));
+    }
+
+    void previewsAreTheMainDrawingAtPreviewSize()
+    {
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
+        QVERIFY(options);
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        choose(options->cbColorsClockPresets, 2);
+
+        QImage clock(141, 88, QImage::Format_RGB32);
+        DrawClockFace(clock, clockPreviewSettings(options->FClockSettings), QImage(), 334, kPreviewClockGeometry);
+        QCOMPARE(asRgb(options->pbColorsClock->grab().toImage()), clock);
+
+        QImage lcd(141, 88, QImage::Format_RGB32);
+        DrawLcd(lcd, options->FLcdSettings, QImage(), 334);
+        QCOMPARE(asRgb(options->pbColorsLCD->grab().toImage()), lcd);
+        // The working record keeps its own font; only the preview's labels are small.
+        QVERIFY(QByteArray(options->FClockSettings.Name) != "Small Fonts");
+    }
+
+    // Every pixel the LCD preview draws in the digits' colour selects the digits.
+    void lcdDigitsLieInTheirBox()
+    {
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
+        QVERIFY(options);
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        const QImage image = asRgb(options->pbColorsLCD->grab().toImage());
+        const QRgb digits = options->FLcdSettings.Font.toQColor().rgb();
+        const LcdFit fit = fitLcdFont(141, 88);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == digits) {
+                    ++drawn;
+                    QCOMPARE(lcdPreviewSlot(QPoint(x, y), image.size(), fit.sampleWidth, fit.cellHeight), LcdSlot::Font);
+                }
+        QVERIFY(drawn > 100);
+
+        QTest::mouseClick(options->pbColorsLCD, Qt::RightButton, {}, QPoint(70, 44));
+        QCOMPARE(options->cbColorsLCD->currentIndex(), LcdSlot::Font);
+        QTest::mouseClick(options->pbColorsLCD, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(options->cbColorsLCD->currentIndex(), LcdSlot::Bg);
+    }
+
+    // Point at the second hand, then press the colour button.
+    void clickingAPartThenPickingItsColour()
+    {
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
+        QVERIFY(options);
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        QTest::mouseClick(options->pbColorsClock, Qt::LeftButton, {}, QPoint(64, 57));
+        QCOMPARE(options->cbColorsClock->currentIndex(), ClockSlot::SecArrow);
+        QVERIFY(fDialogs->colourStarts.isEmpty());  // pointing opens nothing
+
+        fDialogs->colours.push_back(QColor(255, 0, 0));
+        options->btnColorsSelClock->click();
+        QCOMPARE(fDialogs->colourStarts, QList<std::optional<QColor>>{std::nullopt});
+        QCOMPARE(options->FClockSettings.Sec_arrow, TColor(0x0000FF));
+        QTRY_COMPARE(asRgb(options->pbColorsClock->grab().toImage()).pixel(64, 57), qRgb(255, 0, 0));
+
+        // A cancelled dialog stores nothing.
+        QTest::mouseClick(options->pbColorsClock, Qt::LeftButton, {}, QPoint(70, 44));
+        QCOMPARE(options->cbColorsClock->currentIndex(), ClockSlot::Center);
+        const ClockSettings before = options->FClockSettings;
+        options->btnColorsSelClock->click();
+        QCOMPARE(options->FClockSettings, before);
+
+        // The washer takes a colour even when it is the transparent one, and is drawn in it.
+        fDialogs->colours.push_back(QColor(255, 0, 255));
+        options->btnColorsSelClock->click();
+        QCOMPARE(options->FClockSettings.Center, options->FClockSettings.TransparentColor);
+        QTRY_COMPARE(asRgb(options->pbColorsClock->grab().toImage()).pixel(70, 44), qRgb(255, 0, 255));
+
+        QVERIFY(fTimer->count().count() == 0);
+        options->btnOK->click();
+        QVERIFY(readIni().contains("Sec_arrow=255\n"));
+    }
+
+    void transparentColourAndFontDialogsStartFromTheRecord()
+    {
+        writeIni("[Font_Clock]\r\nName=Liberation Serif\r\nSize=14\r\n");
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
+        QVERIFY(options);
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+
+        fDialogs->colours.push_back(QColor(0, 0, 1));
+        options->btnTranspColorSelLCD->click();
+        QCOMPARE(fDialogs->colourStarts.value(0), std::optional<QColor>(QColor(255, 0, 255)));
+        QCOMPARE(options->FLcdSettings.TransparentColor, TColor(0x010000));
+        QCOMPARE(options->FClockSettings.TransparentColor, TColor(0xFF00FF));
+
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSize(11);
+        chosen.setBold(true);
+        chosen.setUnderline(true);
+        fDialogs->fonts.push_back(chosen);
+        options->btnFontSelClock->click();
+        QCOMPARE(fDialogs->fontStarts.value(0).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(fDialogs->fontStarts.value(0).pointSize(), 14);
+        QCOMPARE(QByteArray(options->FClockSettings.Name), QByteArray("DejaVu Sans"));
+        QCOMPARE(options->FClockSettings.Size, 11);
+        QCOMPARE(options->FClockSettings.Style, uint8_t(FontStyle::Bold | FontStyle::Underline));
+        // Nothing in the window changes the LCD's own font.
+        options->btnFontSelClock->click();
+        QCOMPARE(options->FClockSettings.Size, 11);
+    }
+
+    void backgroundPictures()
+    {
+        QTemporaryDir pictures;
+        const QString red = pictures.filePath(QStringLiteral("red.bmp"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(red, "BMP"));
+        const QString broken = pictures.filePath(QStringLiteral("broken.jpg"));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("no picture");
+        }
+        // Named but not used: the preview reads it all the same.
+        writeIni("[Colors_LCD]\r\nUseBitmap=0\r\nBgBictureFile=" + red.toUtf8() + "\r\n");
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
+        QVERIFY(options);
+        QVERIFY(!options->lcdPreviewBackground().isNull());
+        QVERIFY(options->clockPreviewBackground().isNull());
+        QVERIFY(!options->btnBgOpenClock->isEnabled());
+
+        QTest::mouseClick(options->cbBgClock, Qt::LeftButton);
+        QVERIFY(options->FClockSettings.UseBitmap);
+        QVERIFY(options->btnBgOpenClock->isEnabled());
+        QVERIFY(!options->FLcdSettings.UseBitmap);
+
+        fDialogs->files = {red, broken};
+        options->btnBgOpenClock->click();
+        QCOMPARE(text(options->FClockSettings.BgBictureFile), red);
+        QCOMPARE(options->clockPreviewBackground().pixel(0, 0), qRgb(255, 0, 0));
+        QTRY_COMPARE(asRgb(options->pbColorsClock->grab().toImage()).pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(fDialogs->fileFilters.value(0).size(), 4);
+
+        // A file that is no picture is named, and the preview keeps what it showed.
+        options->btnBgOpenClock->click();
+        QCOMPARE(text(options->FClockSettings.BgBictureFile), broken);
+        QCOMPARE(options->clockPreviewBackground().pixel(0, 0), qRgb(255, 0, 0));
+        QVERIFY(fDialogs->warnings.isEmpty());
+    }
+
+    // Paths and commands that their fields could not hold unchanged are refused.
+    void textsTooLongForTheirFieldsAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const QString tooLong = QStringLiteral("/tmp/") + QString(300, u'a') + QStringLiteral(".wav");
+        QTest::addRow("picture") << "picture" << tooLong;
+        QTest::addRow("sound file") << "sound" << tooLong;
+        QTest::addRow("program from the dialog") << "program dialog" << tooLong;
+        QTest::addRow("typed program") << "program" << tooLong;
+        QTest::addRow("typed parameters") << "parameters" << QString(300, u'p');
+        QTest::addRow("program outside code page 1251") << "program" << QStringLiteral("/opt/時計/run");
+    }
+    void textsTooLongForTheirFieldsAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        const QByteArray stored("[Colors_Clock]\r\nUseBitmap=1\r\nBgBictureFile=/tmp/old.jpg\r\n"
+                                "[Sounds_Start]\r\nSoundType=3\r\nFileName=/tmp/old.wav\r\n"
+                                "[Actions]\r\nRunProgram=1\r\nProgramName=/usr/bin/old\r\nParameters=old\r\n");
+        writeIni(stored);
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        const DisplayBlock display = options->fDisplay;
+        const SoundBlock sounds = options->fSounds;
+        fDialogs->files.push_back(text);
+        if (field == "picture") {
+            options->btnBgOpenClock->click();
+        } else if (field == "sound") {
+            options->pcOptions->setCurrentWidget(options->ts_Options_Sounds);
+            options->btnSoundsOpenStart->click();
+        } else if (field == "program dialog") {
+            options->btnOpenProgram->click();
+        } else {
+            (field == "program" ? options->edCommandString : options->edParameters)->setText(text);
+            options->btnOK->click();
+            QVERIFY(options->isVisible());  // nothing handed over, the window stays
+        }
+        QCOMPARE(fDialogs->warnings.size(), 1);
+        QVERIFY2(fDialogs->warnings.first().contains(text), qPrintable(fDialogs->warnings.first()));
+        QCOMPARE(options->fDisplay, display);
+        QCOMPARE(options->fSounds, sounds);
+        QCOMPARE(options->edCommandString->text(), QStringLiteral("/usr/bin/old"));
+        QCOMPARE(options->edParameters->text(), QStringLiteral("old"));
+        QCOMPARE(readIni(), stored);
+    }
+
+    void aFailedSaveSaysSo()
+    {
+        writeIni("[Global options]\r\n");
+        startTimer();
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        options->cboxSoundOff->setChecked(true);
+        options->btnOK->click();
+        QCOMPARE(fDialogs->warnings.size(), 1);
+        QVERIFY(fDialogs->warnings.first().contains(iniPath()));
+        QCOMPARE(readIni(), QByteArray("[Global options]\r\n"));
+        // Taken over all the same, for as long as the timer runs.
+        QVERIFY(openSettings());
+        QVERIFY(options->cboxSoundOff->isChecked());
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
+        options->btnApply->click();
+        QCOMPARE(fDialogs->warnings.size(), 1);
+        QVERIFY(readIni().contains("MuteSounds=1"));
+    }
+
+    // The file buttons only for a user's file, the beeper group only for a beeper.
+    void soundsTabEnabling_data()
+    {
+        QTest::addColumn<int>("startKind");
+        QTest::addColumn<int>("stopKind");
+        QTest::addColumn<bool>("startFile");
+        QTest::addColumn<bool>("stopFile");
+        QTest::addColumn<bool>("beeper");
+        QTest::addRow("built-in, user's") << 2 << 3 << false << true << false;
+        QTest::addRow("user's, none") << 3 << 0 << true << false << false;
+        QTest::addRow("beeper, beeper") << 1 << 1 << false << false << true;
+    }
+    void soundsTabEnabling()
+    {
+        QFETCH(int, startKind);
+        QFETCH(int, stopKind);
+        QFETCH(bool, startFile);
+        QFETCH(bool, stopFile);
+        QFETCH(bool, beeper);
+        writeIni("[Sounds_Start]\r\nSoundType=" + QByteArray::number(startKind) + "\r\n[Sounds_Stop]\r\nSoundType=" +
+                 QByteArray::number(stopKind) + "\r\n");
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Sounds);
+        QVERIFY(options);
+        QCOMPARE(options->FCurrentSound, &options->FStartSound);
+        QCOMPARE(options->cbSoundsStart->currentIndex(), startKind);
+        QCOMPARE(options->btnSoundsOpenStart->isEnabled(), startFile);
+        QCOMPARE(options->btnSoundsOpenStop->isEnabled(), stopFile);
+        QCOMPARE(options->gbBeeperSetup->isEnabled(), beeper);
+        QCOMPARE(options->tbarFreq->isEnabled(), beeper);
+        QCOMPARE(options->cbSoundsSec->count(), 3);  // no user's file for the seconds
+
+        // Choosing in the stop list changes the stop sound, wherever the focus is.
+        choose(options->cbSoundsStop, 3);
+        QCOMPARE(options->FStopSound.SoundType, uint8_t(3));
+        QCOMPARE(options->FStartSound.SoundType, uint8_t(startKind));
+        QVERIFY(options->btnSoundsOpenStop->isEnabled());
+        QVERIFY(!options->gbBeeperSetup->isEnabled());
+    }
+
+    // A sound that never was a beeper holds 0 Hz and 0 ms; as a beeper it takes what the bars
+    // show. The bars then edit the sound whose list was used last.
+    void beeperValues()
+    {
+        writeIni("[Sounds_Stop]\r\nSoundType=1\r\nSndFreq=1500\r\nSndLen=200\r\n");
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Sounds);
+        QVERIFY(options);
+        QCOMPARE(options->FStartSound.SndFreq, 0);
+
+        choose(options->cbSoundsStart, 1);
+        QVERIFY(options->gbBeeperSetup->isEnabled());
+        QCOMPARE(options->FStartSound.SndFreq, options->tbarFreq->value());
+        QCOMPARE(options->FStartSound.SndLen, options->tbarLen->value());
+        QCOMPARE(options->FStartSound.SndFreq, 300);
+        QCOMPARE(options->FStartSound.SndLen, 5);
+
+        options->tbarFreq->setValue(880);
+        QCOMPARE(options->FStartSound.SndFreq, 880);
+
+        options->cbSoundsStop->setFocus();
+        choose(options->cbSoundsStop, 1);  // as entering it
+        QCOMPARE(options->tbarFreq->value(), 1500);
+        QCOMPARE(options->tbarLen->value(), 200);
+        options->tbarLen->setValue(250);
+        QCOMPARE(options->FStopSound.SndLen, 250);
+        QCOMPARE(options->FStartSound.SndLen, 5);
+
+        // A sound that is no beeper leaves the bars alone.
+        choose(options->cbSoundsSec, 0);
+        QVERIFY(!options->gbBeeperSetup->isEnabled());
+        QCOMPARE(options->tbarLen->value(), 250);
+
+        options->btnOK->click();
+        const QByteArray file = readIni();
+        QVERIFY(file.contains("[Sounds_Start]\nSoundType=1\nSndFreq=880\nSndLen=5\n"));
+        QVERIFY(file.contains("[Sounds_Stop]\nSoundType=1\nSndFreq=1500\nSndLen=250\n"));
+    }
+
+    void userSoundFile()
+    {
+        writeIni("[Sounds_Stop]\r\nSoundType=3\r\n");
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Sounds);
+        QVERIFY(options);
+        fDialogs->files.push_back(QStringLiteral("/tmp/звонок.wav"));
+        options->btnSoundsOpenStop->click();
+        QCOMPARE(options->FCurrentSound, &options->FStopSound);
+        QCOMPARE(text(options->FStopSound.FileName), QStringLiteral("/tmp/звонок.wav"));
+        QCOMPARE(fDialogs->fileFilters.value(0).first(), QStringLiteral("Wav файлы (*.wav *.WAV)"));
+    }
+
+    void programControlsFollowTheirBox()
+    {
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_ToDo);
+        QVERIFY(options);
+        const QList<QWidget *> controls{options->edCommandString, options->edParameters, options->btnOpenProgram,
+                                        options->rgWindowState};
+        for (QWidget *control : controls)
+            QVERIFY(!control->isEnabled());
+        QTest::mouseClick(options->cbRunProgram, Qt::LeftButton);
+        for (QWidget *control : controls)
+            QVERIFY(control->isEnabled());
+
+        fDialogs->files.push_back(QStringLiteral("/usr/bin/xmessage"));
+        options->btnOpenProgram->click();
+        QCOMPARE(options->edCommandString->text(), QStringLiteral("/usr/bin/xmessage"));
+        options->edParameters->setText(QStringLiteral("Время вышло"));
+        options->rgWindowState->setItemIndex(3);
+        QTest::mouseClick(options->cbRunProgram, Qt::LeftButton);
+        options->cbProgramClose->setChecked(true);
+        options->btnOK->click();
+        // Handed over whether or not the box is ticked.
+        const QByteArray file = readIni();
+        QVERIFY(file.contains("RunProgram=0\nProgramName=/usr/bin/xmessage\nParameters=" +
+                              cp1251::encode(QStringLiteral("Время вышло")) + "\n"));
+        QVERIFY(file.contains("WindowState=3\nCloseTimer=1\n"));
+    }
+
+    // A count that ends by closing the timer while a dialog of the settings window is open.
+    void countClosingTheTimerDuringADialog()
+    {
+        writeIni("[Global options]\r\nType_Count=1\r\nTime_Secs=1\r\n[Actions]\r\nCloseTimer=1\r\n");
+        startTimer();
+        TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
+        QVERIFY(options);
+        fTimer->btnStart->click();
+        QVERIFY(fTimer->count().state() != TTimerCount::State::AtStart);
+        bool ended = false;
+        fDialogs->colours.push_back(QColor(1, 2, 3));
+        fDialogs->whileOpen = [&] { ended = QTest::qWaitFor([&] { return !fTimer->isVisible(); }, 3000); };
+        const ClockSettings before = options->FClockSettings;
+        options->btnColorsSelClock->click();
+        QVERIFY(ended);
+        QVERIFY(fDialogs->cancelled);
+        QVERIFY(!options->isVisible());
+        QCOMPARE(options->FClockSettings, before);  // the cancelled dialog stored nothing
+        // The shut-down ran, and saved no abandoned edits.
+        QVERIFY(readIni().contains("Window State=0"));
+        QVERIFY(!readIni().contains("[Colors_Clock]"));
+    }
+};
+
+QTEST_MAIN(TestOptionsWindow)
+#include "test_options_window.moc"
