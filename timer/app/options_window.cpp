@@ -204,16 +204,16 @@ QGroupBox *TfrmOptions::createColorsGroup(const QString &caption, TPaintBox *&pr
     preview->setFixedSize(PreviewWidth, PreviewHeight);
 
     slotList = createList(group, QString(), slotNames, slotsHint);
-    slotList->setGeometry(148, 13, 108, 21);
+    slotList->setGeometry(148, 13, 112, 21);
     colourButton = createSpeedButton(group, QString(), QStringLiteral("Выбрать цвет"), -1);
     colourButton->setIcon(colourGlyph());
-    colourButton->setGeometry(260, 12, 22, 22);
+    colourButton->setGeometry(264, 12, 22, 22);
     connect(colourButton, &QToolButton::clicked, this, [this, colourButton] { btnsColorsSelClick(colourButton); });
 
     auto *label = new QLabel(QStringLiteral("Схемы:"), group);
-    label->setGeometry(148, 41, 36, 14);
+    label->setGeometry(148, 41, 38, 14);
     presets = createList(group, QString(), presetNames, presetsHint);
-    presets->setGeometry(184, 38, 99, 21);
+    presets->setGeometry(186, 38, 103, 21);
     connect(presets, &QComboBox::activated, this, [this, presets] { cbColorsPresetsChange(presets); });
     return group;
 }
@@ -230,7 +230,7 @@ void TfrmOptions::createColorsTab()
                                       btnColorsSelClock, cbColorsClockPresets, clockSchemeNames(),
                                       QStringLiteral("Предустановленные схемы для часов"));
     gbColorsClock->setObjectName(QStringLiteral("gbColorsClock"));
-    gbColorsClock->setGeometry(2, 0, 289, 103);
+    gbColorsClock->setGeometry(2, 0, 293, 103);
     pbColorsClock->setObjectName(QStringLiteral("pbColorsClock"));
     cbColorsClock->setObjectName(QStringLiteral("cbColorsClock"));
     btnColorsSelClock->setObjectName(QStringLiteral("btnColorsSelClock"));
@@ -248,11 +248,11 @@ void TfrmOptions::createColorsTab()
     btnFontSelClock->setGeometry(172, 60, 22, 22);
     cbBgClock = createCheckBox(gbColorsClock, QStringLiteral("cbBgClock"), QStringLiteral("Фон картинкой"),
                                QStringLiteral("Использовать картинку в качестве фона часового экрана"));
-    cbBgClock->setGeometry(150, 83, 106, 17);
+    cbBgClock->setGeometry(150, 83, 110, 17);
     btnBgOpenClock = createSpeedButton(gbColorsClock, QStringLiteral("btnBgOpenClock"),
                                        QStringLiteral("Открыть фоновый рисунок для циферблата"),
                                        QStyle::SP_DialogOpenButton);
-    btnBgOpenClock->setGeometry(260, 80, 22, 22);
+    btnBgOpenClock->setGeometry(264, 80, 22, 22);
     btnBgOpenClock->setEnabled(false);
 
     gbColorsLCD = createColorsGroup(QStringLiteral(" Дисплей "), pbColorsLCD,
@@ -260,7 +260,7 @@ void TfrmOptions::createColorsTab()
                                     QStringLiteral("Цвета LCD экрана"), btnColorsSelLCD, cbColorsLCDPresets,
                                     lcdSchemeNames(), QStringLiteral("Предустановленные схемы для LCD"));
     gbColorsLCD->setObjectName(QStringLiteral("gbColorsLCD"));
-    gbColorsLCD->setGeometry(2, 103, 289, 103);
+    gbColorsLCD->setGeometry(2, 103, 293, 103);
     pbColorsLCD->setObjectName(QStringLiteral("pbColorsLCD"));
     cbColorsLCD->setObjectName(QStringLiteral("cbColorsLCD"));
     btnColorsSelLCD->setObjectName(QStringLiteral("btnColorsSelLCD"));
@@ -274,11 +274,11 @@ void TfrmOptions::createColorsTab()
     btnTranspColorSelLCD->setGeometry(148, 60, 22, 22);
     cbBgLCD = createCheckBox(gbColorsLCD, QStringLiteral("cbBgLCD"), QStringLiteral("Фон картинкой"),
                              QStringLiteral("Использовать картинку в качестве фона LCD экрана"));
-    cbBgLCD->setGeometry(150, 83, 106, 17);
+    cbBgLCD->setGeometry(150, 83, 110, 17);
     btnBgOpenLCD = createSpeedButton(gbColorsLCD, QStringLiteral("btnBgOpenLCD"),
                                      QStringLiteral("Открыть фоновый рисунок для дисплея"),
                                      QStyle::SP_DialogOpenButton);
-    btnBgOpenLCD->setGeometry(260, 80, 22, 22);
+    btnBgOpenLCD->setGeometry(264, 80, 22, 22);
     btnBgOpenLCD->setEnabled(false);
 
     connect(btnTranspColorSelClock, &QToolButton::clicked, this, [this] { btnTranspColorSelClick(btnTranspColorSelClock); });
