@@ -663,6 +663,57 @@ private slots:
         QVERIFY(file.contains("WindowState=3\nCloseTimer=1\n"));
     }
 
+    // In full screen Apply shows or hides the panels at once; in a window it changes nothing
+    // visible until full screen is entered.
+    void applyShowsOrHidesThePanelsInFullScreen()
+    {
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        options->cboxHidePanels->setChecked(true);
+        options->btnApply->click();
+        QVERIFY(fTimer->statusbarHints->isVisible());
+        options->btnCancel->click();
+
+        fTimer->btnSwitchScreenMode->click();
+        QTRY_VERIFY(fTimer->windowState() & Qt::WindowFullScreen);
+        QVERIFY(!fTimer->gbTimerControl->isVisible());
+        QVERIFY(openSettings());
+        options->cboxHidePanels->setChecked(false);
+        options->btnApply->click();
+        QVERIFY(fTimer->statusbarHints->isVisible());
+        QVERIFY(fTimer->gbTimerControl->isVisible());
+        options->cboxHidePanels->setChecked(true);
+        options->btnOK->click();
+        QVERIFY(!fTimer->statusbarHints->isVisible());
+        QVERIFY(!fTimer->gbTimerControl->isVisible());
+        // Full screen is saved as maximised, which writes no bounds.
+        QVERIFY(readIni().contains("Window State=2"));
+    }
+
+    // A hand-edited show mode beyond the last item shows and hands over the last one; a
+    // negative one chooses none, which starts the program normally.
+    void storedShowModesOutsideTheItems_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addRow("maximised") << 2 << 2;
+        QTest::addRow("past the last") << 7 << 3;
+        QTest::addRow("negative") << -1 << -1;
+    }
+    void storedShowModesOutsideTheItems()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        writeIni("[Actions]\r\nWindowState=" + QByteArray::number(stored) + "\r\n");
+        startTimer();
+        TfrmOptions *options = openSettings();
+        QVERIFY(options);
+        QCOMPARE(options->rgWindowState->ItemIndex(), shown);
+        options->btnOK->click();
+        QVERIFY(readIni().contains("WindowState=" + QByteArray::number(shown) + "\n"));
+    }
+
     // A count that ends by closing the timer while a dialog of the settings window is open.
     void countClosingTheTimerDuringADialog()
     {
