@@ -24,6 +24,7 @@ class TCSpinEdit;
 class TfrmOptions;
 class TPaintBox;
 class TRadioGroup;
+class TfrmAbout;
 
 // The timer's one permanent window: the display, the set-up controls, the operation buttons,
 // the display's popup menu and the status bar, around the count.
@@ -75,6 +76,8 @@ public:
     QAction *mnTimerPopup_TimerClock = nullptr;
     QAction *mnTimerPopup_TimerLCD = nullptr;
     QAction *mnTimerPopup_Close = nullptr;
+    // The about window, made on its first showing and kept.
+    TfrmAbout *frmAbout = nullptr;
 
     // The settings window, made on its first opening and kept.
     TfrmOptions *frmOptions = nullptr;

@@ -23,7 +23,8 @@ void TfrmTimer::btnCtrlClick(QObject *sender)
     } else if (sender == btnSettings) {
         ShowOptionsWindow();
     } else if (sender == btnHelp) {
-        InitHtmlHelp(true);
+        if (InitHtmlHelp(true) == 1 && HelpInitialized())
+            HtmlHelpDisplayTopic(this);
     } else if (sender == btnSwitchScreenMode) {
         ToggleFullScreen();
     }

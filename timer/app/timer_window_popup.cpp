@@ -1,5 +1,7 @@
 #include "timer_window.h"
 
+#include "about_window.h"
+
 #include "paint_box.h"
 #include "radio_group.h"
 
@@ -145,5 +147,10 @@ void TfrmTimer::mnTimerPopup_Click(QAction *sender)
 
 void TfrmTimer::ShowAboutWindow()
 {
-    // The about window is not built yet; the hidden menu item already leads here.
+    if (!frmAbout)
+        frmAbout = new TfrmAbout(this);
+    // Modal without a loop of its own, so the count and its end go on as usual meanwhile.
+    frmAbout->show();
+    frmAbout->raise();
+    frmAbout->activateWindow();
 }
