@@ -5,7 +5,9 @@ class QColor;
 class QPalette;
 
 // A colour value as the task and settings files store it: either a fixed colour 0x00BBGGRR
-// or a system colour (0x80000000 | index) that is resolved only when painting.
+// or a system colour that is resolved only when painting. Every negative value names a system
+// colour by its low byte, as the desktop it came from draws them: 0x80000000 | index is how our
+// own constants write one, 0xFF000000 | index (clBtnFace = -16777201) how newer files do.
 // Compared as the stored value, so a system colour never equals a fixed one.
 struct TColor {
     int32_t value = 0;
@@ -17,7 +19,8 @@ struct TColor {
         return TColor(int32_t(uint32_t(r & 0xFF) | uint32_t(g & 0xFF) << 8 | uint32_t(b & 0xFF) << 16));
     }
 
-    constexpr bool isSystem() const { return (uint32_t(value) & 0xFF000000u) == 0x80000000u; }
+    constexpr bool isSystem() const { return value < 0; }
+    constexpr int systemIndex() const { return value & 0xFF; }
     constexpr int red() const { return value & 0xFF; }
     constexpr int green() const { return (value >> 8) & 0xFF; }
     constexpr int blue() const { return (value >> 16) & 0xFF; }
