@@ -11,6 +11,7 @@
 #include "settings_file.h"
 #include "settings_ranges.h"
 #include "spin_edit.h"
+#include "status_hints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -123,6 +124,8 @@ void TfrmTimer::createControls()
     statusbarHints->setStatusTip(QStringLiteral("Краткая справка"));
     statusbarHints->setFixedHeight(StatusBarHeight);
     statusbarHints->setSizeGripEnabled(true);
+    connect(statusbarHints, &QStatusBar::messageChanged, this,
+            [this](const QString &hint) { fitHintToStatusBar(statusbarHints, hint, font()); });
 
     createDisplayMenu();
 }

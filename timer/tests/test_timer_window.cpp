@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSizeGrip>
 #include <QSlider>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -316,6 +318,51 @@ private slots:
         QCOMPARE(lines, (QStringList{QDir(programDir.path()).canonicalPath(), "one", "two words"}));
         // Closing went through the shut-down, which saves.
         QVERIFY(readIni().contains("Window State=0"));
+    }
+
+    // Every hint of the window, the hidden menu item's too, fits the status bar at the design
+    // size; a short one keeps the design's letters.
+    void everyHintShowsWhole()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.mnTimerPopupPopup(window.pboxTimer->mapToGlobal(window.creditLineRect().topLeft()));
+        QStringList hints;
+        for (const QWidget *widget : window.findChildren<QWidget *>())
+            hints << widget->statusTip();
+        for (const QAction *action : window.findChildren<QAction *>())
+            hints << action->statusTip();
+        hints.removeAll(QString());
+        QVERIFY(hints.size() > 30);
+        const auto *grip = window.statusbarHints->findChild<QSizeGrip *>();
+        QVERIFY(grip && grip->isVisible());
+        for (const QString &hint : hints) {
+            window.statusbarHints->showMessage(hint);
+            const QFontMetrics letters(window.statusbarHints->font());
+            QVERIFY2(letters.horizontalAdvance(hint) <= grip->x() - 6, qPrintable(hint));
+        }
+        window.statusbarHints->showMessage(window.btnHelp->statusTip());
+        QCOMPARE(window.statusbarHints->font().pixelSize(), 11);
+    }
+
+    // A hand-edited file may give a display's background as a system colour.
+    void systemColourBackgroundTakesThePalette_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::newRow("clock face") << QByteArray("[Global options]\r\nType_Timer=0\r\n[Colors_Clock]\r\nBg=-16777201\r\n");
+        QTest::newRow("LCD") << QByteArray("[Global options]\r\nType_Timer=1\r\n[Colors_LCD]\r\nBg=-16777201\r\n");
+    }
+
+    void systemColourBackgroundTakesThePalette()
+    {
+        QFETCH(QByteArray, keys);
+        writeIni(keys);
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.pboxTimer->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2), QGuiApplication::palette().color(QPalette::Button));
     }
 };
 
