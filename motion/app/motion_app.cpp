@@ -3,6 +3,7 @@
 #include "done_form.h"
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "program_icon.h"
 #include "qt_translations.h"
 #include "result_form.h"
 
@@ -19,6 +20,7 @@ int runMotion(int argc, char **argv)
     QApplication app(argc, argv);
     // The application's title; as display name Qt would add it to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("Дельмира"));
+    QApplication::setWindowIcon(MotionProgramIcon());
     installFontSubstitutes();
     installRussianQtTexts();
 

@@ -2,6 +2,7 @@
 
 #include "font_substitutes.h"
 #include "qt_translations.h"
+#include "timer_icons.h"
 #include "timer_window.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int runTiklo(int argc, char **argv)
     TimerApplication app(argc, argv);
     // The application's title; as display name Qt would add it to every window title.
     QApplication::setApplicationName(QStringLiteral("Хронейка"));
+    QApplication::setWindowIcon(TimerProgramIcon());
     installFontSubstitutes();
     installRussianQtTexts();
     try {

@@ -12,6 +12,7 @@
 #include "settings_ranges.h"
 #include "spin_edit.h"
 #include "status_hints.h"
+#include "timer_icons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -197,6 +198,8 @@ void TfrmTimer::createButtons()
                                31, 22);
     btnHelp = createButton(QStringLiteral("btnHelp"), QStyle::SP_DialogHelpButton,
                            QStringLiteral("Справка"), 54, 22);
+    // The style's own help picture reads as "close" at this size.
+    btnHelp->setIcon(HelpButtonIcon());
     btnStart = createButton(
         QStringLiteral("btnStart"), QStyle::SP_MediaPlay,
         QStringLiteral("Пуск/Остановка таймера с приведением счётчиков к начальным значениям (Enter)"),

@@ -1,6 +1,7 @@
 #include "paint_box.h"
 #include "radio_group.h"
 #include "spin_edit.h"
+#include "timer_icons.h"
 #include "timer_window.h"
 
 #include <QApplication>
@@ -334,7 +335,9 @@ private slots:
         for (const QAction *action : window.findChildren<QAction *>())
             hints << action->statusTip();
         hints.removeAll(QString());
-        QVERIFY(hints.size() > 30);
+        QVERIFY(hints.contains(window.btnReset->statusTip()));
+        QVERIFY(hints.contains(window.mnTimerPopup->actions().last()->statusTip()));
+        QCOMPARE(window.mnTimerPopup->actions().last()->objectName(), QStringLiteral("OOPS"));
         const auto *grip = window.statusbarHints->findChild<QSizeGrip *>();
         QVERIFY(grip && grip->isVisible());
         for (const QString &hint : hints) {
@@ -344,6 +347,19 @@ private slots:
         }
         window.statusbarHints->showMessage(window.btnHelp->statusTip());
         QCOMPARE(window.statusbarHints->font().pixelSize(), 11);
+    }
+
+    // The pictures drawn for the program come with it: its icon in every size a desktop asks
+    // for, and the help button's question mark in place of the style's.
+    void ownPicturesAreEmbedded()
+    {
+        const QList<QSize> sizes = TimerProgramIcon().availableSizes();
+        for (int size : {16, 32, 48, 256})
+            QVERIFY(sizes.contains(QSize(size, size)));
+        TfrmTimer window;
+        const QImage help = window.btnHelp->icon().pixmap(16).toImage();
+        QVERIFY(!help.isNull());
+        QCOMPARE(help, HelpButtonIcon().pixmap(16).toImage());
     }
 
     // A hand-edited file may give a display's background as a system colour.
