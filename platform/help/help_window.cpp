@@ -31,8 +31,10 @@ QString pageOf(const QUrl &url)
 
 } // namespace
 
+// Kept above its owner, as a help window owned by its caller is: a window of its own type
+// would open behind an owner that is full screen and on top.
 HelpWindow::HelpWindow(const QString &helpFolder, QWidget *owner)
-    : QMainWindow(owner, Qt::Window), fHelpFolder(helpFolder), fContents(readContents(helpFolder))
+    : QMainWindow(owner, owner ? Qt::Dialog | Qt::WindowMinMaxButtonsHint : Qt::Window), fHelpFolder(helpFolder), fContents(readContents(helpFolder))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(fContents.title.isEmpty() ? QStringLiteral("Справка") : fContents.title);
