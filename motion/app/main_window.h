@@ -1,16 +1,20 @@
 #pragma once
 #include "data_files.h"
 #include "param_value.h"
+#include "task.h"
 #include "timer_queue.h"
 #include "trainer_mode.h"
 #include "window_timer.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ControlDrag;
@@ -26,10 +30,16 @@ class QImage;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
 class QScrollArea;
+class TfrmResult;
+class TQuestionPanel;
+
+// The pictures of a task's three object slots, turned to face their objects' directions.
+using TTaskPictures = std::array<QImage, 3>;
 
 // The trainer's one window, in which all three modes work. Its controls keep the places of a
 // 1016 x 732 client area; only the title strips, the close button, the road and the scale
@@ -104,6 +114,19 @@ public:
     void btnStopClick();
     std::unique_ptr<TRun> PrepareRun();
 
+    // The task on screen, opened from and saved to task files (main_window_task.cpp). LoadTask
+    // and SaveTask show what went wrong themselves and then return false.
+    TTask TaskOnScreen() const;
+    void ShowTask(const TTask &task, const TTaskPictures &pictures);
+    bool LoadTask(const QString &fileName);
+    bool SaveTask(const QString &fileName);
+    // The hint lines a task file keeps; the list loses the lines after them.
+    static QStringList HintListText(QListWidget *list);
+    void btnOpenClick();
+    void btnSaveClick();
+    // The answer check (main_window_answers.cpp).
+    void btnReadyClick();
+
     // Question panels and their hints (main_window_questions.cpp); the panels are found by
     // name in boxQuestions (question_panel.h).
     TQuestionPanel *AddQuestionPanel(int number);
@@ -124,6 +147,8 @@ public:
     std::function<void(const QString &caption, const QString &message)> showWarning;
     // The lesson-finished window, shown modally at the end of the lesson; none in tests.
     QDialog *frmDone = nullptr;
+    // The result window, shown modally by the answer check; none in tests that do not look at it.
+    TfrmResult *frmResult = nullptr;
 
     // State of the trainer; the timer comes first so that the queue goes before it.
     std::unique_ptr<WindowTimer> timer;
@@ -254,6 +279,12 @@ private:
     QImage RoadCanvas() const;
     void DrawSpeedArrow(QPainter &painter, PictureBox *unit, int slot);
     PictureBox *SlotPicture(int slot) const;
+    // The palette's picture of that file name, matched without regard to case.
+    PictureBox *PalettePicture(const QString &fileName) const;
+    std::array<QLineEdit *, 5> TaskValueFields() const;
+    std::optional<TTaskPictures> TaskPictures(const TTask &task, QString *error) const;
+    void ShowUnitPicture(int slot, const TUnitPicture &file, const QImage &picture);
+    void ShowQuestion(int number, const TQuestion &question);
     SpeedButton *PlusButton(int slot) const;
     void MovePlusButton(PictureBox *unit);
     void HidePropertiesPanel();

@@ -65,6 +65,7 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, const QStrin
 {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText); // stop names and units come from task files
     l->move(left, top);
     l->adjustSize();
     l->hide();
@@ -278,6 +279,9 @@ void TfrmMain::CreateControls()
     connect(btnStart, &QAbstractButton::clicked, this, &TfrmMain::btnStartClick);
     connect(btnStop, &QAbstractButton::clicked, this, &TfrmMain::btnStopClick);
     connect(btnMenu1, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+    connect(btnOpen, &QAbstractButton::clicked, this, &TfrmMain::btnOpenClick);
+    connect(btnSave, &QAbstractButton::clicked, this, &TfrmMain::btnSaveClick);
+    connect(btnReady, &QAbstractButton::clicked, this, &TfrmMain::btnReadyClick);
     // Choosing an item, not setting one by code, runs the handler.
     connect(boxRoad, &QComboBox::activated, this, &TfrmMain::boxRoadChange);
     connect(boxMeasure, &QComboBox::activated, this, &TfrmMain::boxMeasureChange);

@@ -29,6 +29,7 @@ int runMotion(int argc, char **argv)
     TfrmResult frmResult(&frmMain);
     TfrmDone frmDone(&frmMain);
     frmMain.frmDone = &frmDone;
+    frmMain.frmResult = &frmResult;
 
     // Over the whole screen at once: a window manager's maximise comes later than the first
     // animation steps that read the window's width.

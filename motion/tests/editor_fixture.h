@@ -1,5 +1,5 @@
 #pragma once
-// A trainer started in the editor on a data folder of its own: one road kind with a plain, a
+// A trainer started in the editor (or the mode given) on a data folder of its own: one road kind with a plain, a
 // right and a left picture in three colours, and a palette of three objects; the window runs
 // on a hand-ticked timer.
 #include "cp1251.h"
@@ -20,7 +20,7 @@ inline const QRgb kRightRoad = qRgb(200, 0, 0);
 inline const QRgb kLeftRoad = qRgb(0, 0, 200);
 
 struct Editor {
-    explicit Editor(int width = 1024)
+    explicit Editor(int width = 1024, const QString &mode = QStringLiteral("3"))
     {
         QDir(folder.path()).mkdir("data");
         QDir(folder.path()).mkdir("tasks");
@@ -33,7 +33,7 @@ struct Editor {
             saveUnit(unit);
         auto manual = std::make_unique<ManualWindowTimer>();
         timer = manual.get();
-        window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', QStringList{"3"});
+        window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', QStringList{mode});
         window->showError = [this](const QString &message) { errors << message; };
         window->resize(width, 768);
         window->show();
