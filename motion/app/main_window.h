@@ -136,9 +136,16 @@ public:
     // Writes the hint fields of the field's panel back into its chosen line.
     void boxHintQuestionChange(QWidget *field);
 
-    // Lesson.
+    // Lesson (main_window_lesson.cpp).
     void NextLessonStep();
     void ShowLessonTask();
+    void ClearLessonPicture();
+    // Paragraph n of the task shown: the text of question n unless it is empty or a placeholder.
+    QString QuestionText(int number) const;
+    void WriteWithPen(const QString &text);
+    void btnNextClick();
+    void ShowNextButton();
+    void RevealDistances();
     void FinishLesson();
 
     // Shows an error to the user; a test replaces it to see the text.

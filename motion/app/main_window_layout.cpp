@@ -279,6 +279,7 @@ void TfrmMain::CreateControls()
     connect(btnStart, &QAbstractButton::clicked, this, &TfrmMain::btnStartClick);
     connect(btnStop, &QAbstractButton::clicked, this, &TfrmMain::btnStopClick);
     connect(btnMenu1, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+    connect(btnNext, &QAbstractButton::clicked, this, &TfrmMain::btnNextClick);
     connect(btnOpen, &QAbstractButton::clicked, this, &TfrmMain::btnOpenClick);
     connect(btnSave, &QAbstractButton::clicked, this, &TfrmMain::btnSaveClick);
     connect(btnReady, &QAbstractButton::clicked, this, &TfrmMain::btnReadyClick);

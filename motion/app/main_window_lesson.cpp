@@ -1,15 +1,56 @@
-// The lesson's course through its tasks, and its end.
+// The lesson's course through its tasks: each task shown, run and explained paragraph by
+// paragraph with the pen, and the lesson's end.
 #include "main_window.h"
 
 #include "actions/callback.h"
+#include "actions/clear_screen.h"
+#include "actions/draw_text.h"
+#include "actions/fade_control.h"
+#include "actions/move_control.h"
+#include "actions/pause.h"
+#include "actions/run.h"
 #include "actions/show_subtitle.h"
 #include "control_lists.h"
+#include "font_color.h"
+#include "number_format.h"
 #include "picture_box.h"
+#include "question_panel.h"
+#include "speed_button.h"
+#include "value_field.h"
+#include "window_style.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+
+namespace {
+
+// The first line's task file and subtitle, split at its first equals sign.
+QString LessonTaskFile(const QString &line)
+{
+    return line.left(line.indexOf(QLatin1Char('=')));
+}
+
+QString LessonSubtitle(const QString &line)
+{
+    return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+}
+
+// A flat etched frame along the rectangle: a shadow line outside, a light line inside it.
+void DrawFlatEtchedFrame(QPainter &painter, const QRect &rect)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+}
+
+} // namespace
 
 void TfrmMain::NextLessonStep()
 {
@@ -17,9 +58,7 @@ void TfrmMain::NextLessonStep()
         TimerQueue->Add(std::make_unique<TCallback>([this] { FinishLesson(); }));
         return;
     }
-    const QString &line = LessonList.first();
-    const QString subtitle = line.mid(line.indexOf(QLatin1Char('=')) + 1);
-    TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, subtitle));
+    TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, LessonSubtitle(LessonList.first())));
     TimerQueue->Add(std::make_unique<TCallback>([this] { ShowLessonTask(); }));
 }
 
@@ -27,10 +66,104 @@ void TfrmMain::ShowLessonTask()
 {
     if (LessonList.isEmpty())
         return;
-    LessonList.removeFirst();
+    // A task that cannot be read has been reported once; its line goes and the lesson goes on,
+    // so the pupil is never left on a wiped screen.
+    const QString line = LessonList.takeFirst();
+    if (!LoadTask(DataDir + LessonTaskFile(line))) {
+        NextLessonStep();
+        return;
+    }
+    ClearLessonPicture();
     SetEditable({boxText, boxSs, boxS1, boxS2}, false);
     ShowControls({imgRoad, paintbox, tabText, boxText, tabLesson, boxLesson});
+    const std::pair<QComboBox *, std::pair<PictureBox *, QLabel *>> stops[] = {
+        {boxStop1, {imgFlag1, lblStop1}}, {boxStop2, {imgFlag2, lblStop2}}, {boxStop3, {imgFlag3, lblStop3}}};
+    for (const auto &[stop, shown] : stops)
+        if (stop->currentText() != stop->itemText(0))
+            ShowControls({shown.first, shown.second});
+    const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
+    for (const auto &[field, unit] : distances)
+        if (FontColor(field) == kGivenColour)
+            ShowControls({field, unit});
+    const TColor textColour = FontColor(boxText);
+    update();
     LessonStep = 0;
+
+    TimerQueue->Add(std::make_unique<TFadeControl>(boxText, textColour, Colors::clWhite));
+    TimerQueue->Add(std::make_unique<TFadeControl>(boxText, Colors::clWhite, textColour));
+    TimerQueue->Add(std::make_unique<TPause>(1000));
+    TimerQueue->Add(std::make_unique<TMoveNext>(imgNext, imgLesson, btnNext, btnMenu1));
+    TimerQueue->Add(std::make_unique<TCallback>([this] { ShowNextButton(); }));
+}
+
+void TfrmMain::ClearLessonPicture()
+{
+    PictureBox::Canvas &canvas = imgLesson->canvas;
+    canvas.brushColor = WindowColours::Field.toQColor();
+    canvas.penColor = Qt::black;
+    canvas.font = font();
+    canvas.fontColor = Colors::clWindowText.toQColor();
+    imgLesson->setPicture(QImage());
+    imgLesson->paintOnPicture([this](QPainter &painter) {
+        const QRect area(QPoint(0, 0), imgLesson->size());
+        painter.fillRect(area, imgLesson->canvas.brushColor);
+        DrawFlatEtchedFrame(painter, area);
+    });
+}
+
+QString TfrmMain::QuestionText(int number) const
+{
+    const TQuestionPanel *panel = FindQuestionPanel(boxQuestions, number);
+    if (!panel)
+        return QString();
+    const QString text = panel->child<QPlainTextEdit>(QStringLiteral("boxQuestion"))->toPlainText();
+    return text.startsWith(QLatin1Char('(')) ? QString() : text;
+}
+
+void TfrmMain::WriteWithPen(const QString &text)
+{
+    TimerQueue->Add(std::make_unique<TDrawText>(imgLesson, imgPen, text));
+}
+
+void TfrmMain::btnNextClick()
+{
+    HideControls({imgNext, btnNext});
+    if (LessonStep == 0) {
+        if (std::unique_ptr<TRun> run = PrepareRun())
+            TimerQueue->Add(std::move(run));
+        TimerQueue->Add(std::make_unique<TPause>(1000));
+        TimerQueue->Add(std::make_unique<TMovePen>(imgPen, imgLesson, true));
+    }
+    ++LessonStep;
+    const QString paragraph = QuestionText(LessonStep);
+    if (paragraph.isEmpty()) {
+        TimerQueue->Add(std::make_unique<TClearScreen>(this, lblTitle, [this] { DestroyQuestionPanels(); }));
+        NextLessonStep();
+        return;
+    }
+    WriteWithPen(paragraph);
+    if (QuestionText(LessonStep + 1).isEmpty()) {
+        TimerQueue->Add(std::make_unique<TMovePen>(imgPen, imgLesson, false));
+        TimerQueue->Add(std::make_unique<TCallback>([this] { RevealDistances(); }));
+    }
+    TimerQueue->Add(std::make_unique<TMoveNext>(imgNext, imgLesson, btnNext, btnMenu1));
+    TimerQueue->Add(std::make_unique<TCallback>([this] { ShowNextButton(); }));
+}
+
+void TfrmMain::ShowNextButton()
+{
+    btnNext->show();
+}
+
+void TfrmMain::RevealDistances()
+{
+    ShowControls({boxSs, lblSu});
+    SetFontColor(boxSs, kGivenColour);
+    if (imgFlag2->isVisibleTo(this)) {
+        ShowControls({boxS1, boxS2, lblSu1, lblSu2});
+        SetFontColor(boxS1, kGivenColour);
+        SetFontColor(boxS2, kGivenColour);
+    }
 }
 
 void TfrmMain::FinishLesson()
