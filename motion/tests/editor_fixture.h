@@ -20,7 +20,8 @@ inline const QRgb kRightRoad = qRgb(200, 0, 0);
 inline const QRgb kLeftRoad = qRgb(0, 0, 200);
 
 struct Editor {
-    explicit Editor(int width = 1024, const QString &mode = QStringLiteral("3"))
+    explicit Editor(int width = 1024, const QString &mode = QStringLiteral("3"), bool startNow = true)
+        : fWidth(width), fMode(mode)
     {
         QDir(folder.path()).mkdir("data");
         QDir(folder.path()).mkdir("tasks");
@@ -31,16 +32,30 @@ struct Editor {
         savePicture("road_l.bmp", QSize(300, 160), kLeftRoad);
         for (const char *unit : {"unit_car.bmp", "unit_bus.bmp", "unit_boat.bmp"})
             saveUnit(unit);
+        if (startNow)
+            start();
+    }
+
+    // Builds the window and runs its start-up to its end; a test that writes more data first
+    // asks for no start at construction.
+    void start()
+    {
         auto manual = std::make_unique<ManualWindowTimer>();
         timer = manual.get();
-        window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', QStringList{mode});
+        window = std::make_unique<TfrmMain>(std::move(manual), folder.path() + '/', QStringList{fMode});
         window->showError = [this](const QString &message) { errors << message; };
-        window->resize(width, 768);
+        window->resize(fWidth, 768);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->FormCreate();
-        for (int i = 0; i < 10000 && !window->TimerQueue->isEmpty(); ++i)
+        runQueue();
+    }
+
+    // Runs the queued actions until none is left.
+    void runQueue()
+    {
+        for (int i = 0; i < 100000 && !window->TimerQueue->isEmpty(); ++i)
             timer->tick();
     }
 
@@ -103,6 +118,10 @@ struct Editor {
     ManualWindowTimer *timer = nullptr;
     std::unique_ptr<TfrmMain> window;
     QStringList errors;
+
+private:
+    int fWidth;
+    QString fMode;
 };
 
 } // namespace EditorFixture

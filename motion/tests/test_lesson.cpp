@@ -1,0 +1,161 @@
+#include "editor_fixture.h"
+#include "font_color.h"
+#include "speed_button.h"
+#include "task_file.h"
+#include "value_field.h"
+
+#include <QLineEdit>
+
+using EditorFixture::Editor;
+
+namespace {
+
+// A lesson task of two cars meeting, with the paragraphs given (an empty one ends them) and a
+// stop at the middle flag or not.
+TTask LessonTask(const QStringList &paragraphs, bool middleStop)
+{
+    TTask task;
+    task.MeasureIndex = 0;
+    task.Text = QStringLiteral("Два автомобиля выехали навстречу друг другу.");
+    task.Stops = {QStringLiteral("Город"), middleStop ? QStringLiteral("Место встречи") : QStringLiteral("(нет пункта)"),
+                  QStringLiteral("Село")};
+    task.MiddleFlagPlace = 614;
+    task.Units[0] = TUnitRec{{60, true}, {}, {}, {}, 130, 250, 1};
+    task.Units[1] = TUnitRec{{40, true}, {}, {}, {}, 860, 250, -1};
+    task.Pictures[0] = {QStringLiteral("unit_car.bmp"), QStringLiteral("Автомобиль")};
+    task.Pictures[1] = {QStringLiteral("unit_car.bmp"), QStringLiteral("Автомобиль")};
+    task.Ss = {200, true};
+    task.S1 = {120, false};
+    task.S2 = {80, false};
+    for (int i = 0; i < paragraphs.size(); ++i)
+        task.Questions[i].Question = paragraphs[i];
+    return task;
+}
+
+struct Lesson {
+    // The tasks become lesson lines "taskN.tsk=Задача N" in order; an empty file name stands for
+    // a line whose file holds no task.
+    explicit Lesson(const QList<std::optional<TTask>> &tasks) : e(1024, QStringLiteral("1"), false)
+    {
+        QString ini = QStringLiteral("[Lesson]\r\n");
+        for (int i = 0; i < tasks.size(); ++i) {
+            const QString name = QStringLiteral("task%1.tsk").arg(i + 1);
+            QFile file(e.folder.filePath("data/" + name));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write a lesson task");
+            file.write(tasks[i] ? EncodeTask(*tasks[i]) : QByteArray("cut"));
+            ini += name + QStringLiteral("=Задача %1\r\n").arg(i + 1);
+        }
+        e.write("lesson.ini", ini);
+        e.start();
+    }
+
+    bool waiting() const { return e.window->btnNext->isVisible(); }
+    bool finished() const { return e.window->CurrentMode == kModeSolving; }
+
+    // Clicks Next and plays what it queued.
+    void next()
+    {
+        e.window->btnNextClick();
+        e.runQueue();
+    }
+
+    // Next clicks until the lesson has moved past the task shown now.
+    int clicksThroughTask()
+    {
+        const QStringList left = e.window->LessonList;
+        int clicks = 0;
+        while (waiting() && e.window->LessonList == left && !finished() && clicks < 10) {
+            next();
+            ++clicks;
+            if (!waiting() || e.window->LessonList != left || finished())
+                break;
+        }
+        return clicks;
+    }
+
+    Editor e;
+};
+
+} // namespace
+
+class TestLesson : public QObject {
+    Q_OBJECT
+private slots:
+    void clicksThroughATask_data();
+    void clicksThroughATask();
+    void distancesRevealedAfterTheLastParagraph_data();
+    void distancesRevealedAfterTheLastParagraph();
+    void unreadableTaskReportedOnceAndSkipped();
+};
+
+void TestLesson::clicksThroughATask_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("three paragraphs") << QStringList{"Один.", "Два.", "Три."} << 4;
+    QTest::newRow("question 1 empty") << QStringList{"", "Два."} << 1;
+    QTest::newRow("question 1 a placeholder") << QStringList{"(1 вопрос)"} << 1;
+    QTest::newRow("paragraphs 1 and 3, 2 empty") << QStringList{"Один.", "", "Три."} << 2;
+}
+
+void TestLesson::clicksThroughATask()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(int, clicks);
+    // A lesson of one task: its last click wipes the screen and the lesson ends in problem solving.
+    Lesson lesson({LessonTask(paragraphs, true)});
+    QVERIFY(lesson.waiting());
+    QCOMPARE(lesson.e.window->lblSubtitle->text(), QStringLiteral("Задача 1"));
+    int made = 0;
+    while (!lesson.finished() && made < 10) {
+        QVERIFY(lesson.waiting());
+        lesson.next();
+        ++made;
+    }
+    QCOMPARE(made, clicks);
+    QVERIFY(lesson.e.errors.isEmpty());
+}
+
+void TestLesson::distancesRevealedAfterTheLastParagraph_data()
+{
+    QTest::addColumn<bool>("middleStop");
+    QTest::newRow("with a middle stop") << true;
+    QTest::newRow("without") << false;
+}
+
+void TestLesson::distancesRevealedAfterTheLastParagraph()
+{
+    QFETCH(bool, middleStop);
+    Lesson lesson({LessonTask({"Один.", "Два."}, middleStop), LessonTask({"Ещё."}, true)});
+    TfrmMain &w = *lesson.e.window;
+    QVERIFY(w.imgFlag2->isVisible() == middleStop);
+    lesson.next(); // the run, the pen, the first paragraph
+    QVERIFY(!w.imgLesson->picture().isNull());
+    QVERIFY(!w.boxS1->isVisible());
+    lesson.next(); // the last paragraph: the distances come out as given
+    QVERIFY(w.boxSs->isVisible());
+    QCOMPARE(FontColor(w.boxSs), kGivenColour);
+    QCOMPARE(w.boxS1->isVisible(), middleStop);
+    QCOMPARE(w.boxS2->isVisible(), middleStop);
+    lesson.next(); // the wipe, then the next task
+    QCOMPARE(w.lblSubtitle->text(), QStringLiteral("Задача 2"));
+    QVERIFY(lesson.waiting());
+    QVERIFY(w.LessonList.isEmpty());
+}
+
+void TestLesson::unreadableTaskReportedOnceAndSkipped()
+{
+    Lesson lesson({std::nullopt, LessonTask({"Один."}, true)});
+    QCOMPARE(lesson.e.errors.size(), 1);
+    QVERIFY(lesson.e.errors.first().contains(QStringLiteral("task1.tsk")));
+    // The lesson went on with the next line and waits on its task.
+    QVERIFY(lesson.waiting());
+    QCOMPARE(lesson.e.window->lblSubtitle->text(), QStringLiteral("Задача 2"));
+    QCOMPARE(lesson.clicksThroughTask(), 2);
+    QVERIFY(lesson.finished());
+    QCOMPARE(lesson.e.errors.size(), 1);
+}
+
+QTEST_MAIN(TestLesson)
+#include "test_lesson.moc"
