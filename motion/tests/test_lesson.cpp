@@ -60,16 +60,13 @@ struct Lesson {
         e.runQueue();
     }
 
-    // Next clicks until the lesson has moved past the task shown now.
-    int clicksThroughTask()
+    // Next clicks until the lesson has ended in problem solving.
+    int clicksToTheEnd()
     {
-        const QStringList left = e.window->LessonList;
         int clicks = 0;
-        while (waiting() && e.window->LessonList == left && !finished() && clicks < 10) {
+        while (!finished() && waiting() && clicks < 10) {
             next();
             ++clicks;
-            if (!waiting() || e.window->LessonList != left || finished())
-                break;
         }
         return clicks;
     }
@@ -107,13 +104,8 @@ void TestLesson::clicksThroughATask()
     Lesson lesson({LessonTask(paragraphs, true)});
     QVERIFY(lesson.waiting());
     QCOMPARE(lesson.e.window->lblSubtitle->text(), QStringLiteral("Задача 1"));
-    int made = 0;
-    while (!lesson.finished() && made < 10) {
-        QVERIFY(lesson.waiting());
-        lesson.next();
-        ++made;
-    }
-    QCOMPARE(made, clicks);
+    QCOMPARE(lesson.clicksToTheEnd(), clicks);
+    QVERIFY(lesson.finished());
     QVERIFY(lesson.e.errors.isEmpty());
 }
 
@@ -152,7 +144,7 @@ void TestLesson::unreadableTaskReportedOnceAndSkipped()
     // The lesson went on with the next line and waits on its task.
     QVERIFY(lesson.waiting());
     QCOMPARE(lesson.e.window->lblSubtitle->text(), QStringLiteral("Задача 2"));
-    QCOMPARE(lesson.clicksThroughTask(), 2);
+    QCOMPARE(lesson.clicksToTheEnd(), 2);
     QVERIFY(lesson.finished());
     QCOMPARE(lesson.e.errors.size(), 1);
 }
