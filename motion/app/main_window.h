@@ -36,7 +36,6 @@ class QPainter;
 class QPlainTextEdit;
 class QScrollArea;
 class TfrmResult;
-class TQuestionPanel;
 
 // The pictures of a task's three object slots, turned to face their objects' directions.
 using TTaskPictures = std::array<QImage, 3>;
