@@ -4,6 +4,7 @@
 #include "task_file.h"
 #include "value_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using EditorFixture::Editor;

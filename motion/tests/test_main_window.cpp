@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "picture_box.h"
 #include "speed_button.h"
+#include "task_file.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,13 +35,18 @@ const QStringList kEditor =
 const QStringList kLessonTask =
     kTitle + QStringList{"imgRoad", "paintbox", "tabText", "boxText", "tabLesson", "boxLesson"};
 
+const QString kRoads = QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n");
+
 // A program folder with data/ and tasks/, and a window on it driven by a hand-ticked timer.
 struct Trainer {
     explicit Trainer(const QStringList &arguments, int width = 1024, const QString &lesson = QString(),
-                     const QString &roads = QString(), const QString &units = QString())
+                     const QString &roads = QString(), const QString &units = QString(),
+                     const QStringList &lessonTasks = {})
     {
         QDir(folder.path()).mkdir("data");
         QDir(folder.path()).mkdir("tasks");
+        for (const QString &name : lessonTasks)
+            writeLessonTask(name);
         writeData("lesson.ini", lesson);
         writeData("roads.ini", roads);
         writeData("units.ini", units);
@@ -57,6 +63,16 @@ struct Trainer {
         window->resize(width, 768);
         window->show();
         window->FormCreate();
+    }
+
+    // A lesson task of nothing but its road and no stops, under the name given.
+    void writeLessonTask(const QString &name)
+    {
+        TTask task;
+        task.Stops.fill(QStringLiteral("(нет пункта)"));
+        QFile file(folder.filePath("data/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeTask(task));
     }
 
     void writeData(const QString &name, const QString &text)
@@ -222,8 +238,10 @@ void TestMainWindow::emptyLessonShowsDoneWindowThenSolving()
 
 void TestMainWindow::lessonTaskShowsItsSubtitle()
 {
-    Trainer trainer({"1"}, 1024, QStringLiteral("[Lesson]\r\nfirst.tsk=Первая задача\r\nsecond.tsk=Вторая\r\n"));
+    Trainer trainer({"1"}, 1024, QStringLiteral("[Lesson]\r\nfirst.tsk=Первая задача\r\nsecond.tsk=Вторая\r\n"), kRoads, QString(),
+                    {"first.tsk"});
     trainer.run();
+    QVERIFY(trainer.errors.isEmpty());
     QCOMPARE(int(trainer.window->CurrentMode), 1);
     QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Первая задача"));
     QCOMPARE(trainer.window->LessonList, QStringList{QStringLiteral("second.tsk=Вторая")});
@@ -253,7 +271,7 @@ void TestMainWindow::modeChangeWipesAndStartsTheMode()
 
 void TestMainWindow::lessonRestartReadsTheFileAgain()
 {
-    Trainer trainer({}, 1024, QStringLiteral("[Lesson]\r\na.tsk=Один\r\n"));
+    Trainer trainer({}, 1024, QStringLiteral("[Lesson]\r\na.tsk=Один\r\n"), kRoads, QString(), {"a.tsk", "b.tsk"});
     trainer.run();
     QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Один"));
     QFile file(trainer.folder.filePath("data/lesson.ini"));
