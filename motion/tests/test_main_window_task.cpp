@@ -68,6 +68,7 @@ private slots:
     void badFilesLeaveTheTaskShown_data();
     void badFilesLeaveTheTaskShown();
     void failedSaveSaysSo();
+    void openingStopsARunGoingOn();
     void readyChecksUpToTheFirstHiddenQuestion();
 };
 
@@ -210,6 +211,24 @@ void TestMainWindowTask::failedSaveSaysSo()
     QVERIFY(!e.window->SaveTask(e.folder.filePath("no such folder/task.tsk")));
     QCOMPARE(e.errors.size(), 1);
     QVERIFY(e.errors.first().contains(QStringLiteral("не сохранена")));
+}
+
+void TestMainWindowTask::openingStopsARunGoingOn()
+{
+    Editor e(1024, QStringLiteral("2"));
+    TfrmMain &w = *e.window;
+    const QString path = WriteTask(e, "meeting.tsk", EncodeTask(MeetingTask()));
+    QVERIFY(w.LoadTask(path));
+    w.btnStartClick();
+    QVERIFY(w.btnStop->isVisible());
+    e.timer->tick();
+    e.timer->tick();
+    QVERIFY(w.LoadTask(path));
+    // The run is gone with the old task: Start alone shows, and the objects stand at their places.
+    QVERIFY(w.btnStart->isVisible());
+    QVERIFY(!w.btnStop->isVisible());
+    QVERIFY(w.TimerQueue->isEmpty());
+    QCOMPARE(w.imgUnit1->pos(), QPoint(130, 250));
 }
 
 void TestMainWindowTask::readyChecksUpToTheFirstHiddenQuestion()
