@@ -10,12 +10,14 @@
 #include "font_substitutes.h"
 #include "paint_box.h"
 #include "qt_translations.h"
+#include "options_window.h"
 #include "timer_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -46,14 +48,14 @@ void save(const QImage &image, const QString &name)
         fail(QStringLiteral("cannot write %1.png").arg(name));
 }
 
-// A main window over the given settings, shown at its design size.
-void withTimer(const QByteArray &globalOptions, const std::function<void(TfrmTimer &)> &shoot)
+// A main window over the given settings file, shown at its design size.
+void withTimer(const QByteArray &settings, const std::function<void(TfrmTimer &)> &shoot)
 {
     QTemporaryDir config;
     const QString folder = config.filePath(QStringLiteral("Vendrik/Horvanta"));
     QDir().mkpath(folder);
     QFile ini(folder + QStringLiteral("/timer_help_shots.ini"));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Global options]\r\n" + globalOptions) < 0)
+    if (!ini.open(QIODevice::WriteOnly) || ini.write(settings) < 0)
         fail(QStringLiteral("cannot write the scratch settings"));
     ini.close();
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
@@ -93,7 +95,7 @@ int main(int argc, char **argv)
     // The tool does not lie beside the timer, so its LCD font comes from the sources.
     InstallDisplayFont(root.filePath(QStringLiteral("timer/resources")));
 
-    const QByteArray fiveMinutesDown = "Type_Count=1\r\nTime_Mins=5\r\nTime_Secs=0\r\n";
+    const QByteArray fiveMinutesDown = "[Global options]\r\nType_Count=1\r\nTime_Mins=5\r\nTime_Secs=0\r\n";
     withTimer(fiveMinutesDown, [](TfrmTimer &window) {
         shootRunningCount(window);
         save(window.grab().toImage(), QStringLiteral("main_clock"));
@@ -110,5 +112,19 @@ int main(int argc, char **argv)
         save(window.mnTimerPopup->grab().toImage(), QStringLiteral("menu"));
         window.mnTimerPopup->hide();
     });
+    // The settings window, tab by tab, with a program to start at the end of the count.
+    withTimer(fiveMinutesDown + "[Actions]\r\nRunProgram=1\r\nProgramName=/usr/bin/libreoffice\r\n"
+                                "Parameters=--show answers.odp\r\n",
+              [](TfrmTimer &window) {
+                  window.btnSettings->click();
+                  wait(100);
+                  const char *tabs[] = {"settings_main", "settings_colors", "settings_sounds", "settings_actions"};
+                  for (int tab = 0; tab < 4; ++tab) {
+                      window.frmOptions->pcOptions->setCurrentIndex(tab);
+                      wait(100);
+                      save(window.frmOptions->grab().toImage(), QLatin1String(tabs[tab]));
+                  }
+                  window.frmOptions->close();
+              });
     return 0;
 }

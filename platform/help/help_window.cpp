@@ -2,10 +2,14 @@
 
 #include "help_browser.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -40,7 +44,17 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *owner)
     setWindowTitle(fContents.title.isEmpty() ? QStringLiteral("Справка") : fContents.title);
     createControls();
     fillContents();
-    resize(820, 600);
+    placeOnScreen(owner);
+}
+
+void HelpWindow::placeOnScreen(const QWidget *owner)
+{
+    // In the middle of the owner's screen, and never larger than it leaves room for.
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size(std::min(820, room.width() * 9 / 10), std::min(600, room.height() * 9 / 10));
+    resize(size);
+    move(room.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void HelpWindow::createControls()

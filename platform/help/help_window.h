@@ -32,6 +32,7 @@ public:
 private:
     void createControls();
     void fillContents();
+    void placeOnScreen(const QWidget *owner);
     void selectTopicOf(const QUrl &source);
     void topicChosen(QTreeWidgetItem *item);
 
