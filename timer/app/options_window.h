@@ -116,7 +116,7 @@ public:
     TRadioGroup *rgWindowState = nullptr;
     QCheckBox *cbProgramClose = nullptr;
 
-    // The previews' pictures and their shared bitmap, for tests.
+    // The pictures the previews show, for tests.
     const QImage &clockPreviewBackground() const { return FClockPreviewBackground; }
     const QImage &lcdPreviewBackground() const { return FLcdPreviewBackground; }
     // The font the clock's font dialog starts from: the record's own name and size.
