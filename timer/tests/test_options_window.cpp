@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <deque>
@@ -661,6 +663,35 @@ private slots:
         QVERIFY(file.contains("RunProgram=0\nProgramName=/usr/bin/xmessage\nParameters=" +
                               cp1251::encode(QStringLiteral("Время вышло")) + "\n"));
         QVERIFY(file.contains("WindowState=3\nCloseTimer=1\n"));
+    }
+
+    // The real colour dialog is one dialog: it opens with the colour it showed last, starts
+    // from a colour given, and a cancel from outside ends it at once.
+    void colourDialogRemembersAndCanBeCancelled()
+    {
+        QtDialogProvider dialogs;
+        QWidget parent;
+        const auto whileOpen = [&](std::function<void(QColorDialog *)> act) {
+            QTimer::singleShot(0, &parent, [&parent, act] { act(parent.findChild<QColorDialog *>()); });
+        };
+        whileOpen([](QColorDialog *dialog) {
+            dialog->setCurrentColor(Qt::blue);
+            dialog->accept();
+        });
+        QCOMPARE(dialogs.pickColor(&parent, std::nullopt), std::optional<QColor>(QColor(Qt::blue)));
+        QColor shown;
+        whileOpen([&shown](QColorDialog *dialog) {
+            shown = dialog->currentColor();
+            dialog->reject();
+        });
+        QCOMPARE(dialogs.pickColor(&parent, std::nullopt), std::nullopt);
+        QCOMPARE(shown, QColor(Qt::blue));
+        whileOpen([&shown, &dialogs](QColorDialog *dialog) {
+            shown = dialog->currentColor();
+            dialogs.cancelAll();
+        });
+        QCOMPARE(dialogs.pickColor(&parent, QColor(Qt::red)), std::nullopt);
+        QCOMPARE(shown, QColor(Qt::red));
     }
 
     // In full screen Apply shows or hides the panels at once; in a window it changes nothing
