@@ -144,6 +144,7 @@ private:
     // Full screen, transparency, help and the about window.
     void ToggleFullScreen();
     void ApplyAlphaBlend();
+    void keepOwnedWindowsAbove();
     void ShowAboutWindow();
 
     QtWindowTimer tmSeconds;

@@ -65,5 +65,19 @@ void TfrmTimer::ToggleFullScreen()
         show();
         raise();
         activateWindow();
+        keepOwnedWindowsAbove();
+    }
+}
+
+void TfrmTimer::keepOwnedWindowsAbove()
+{
+    // New flags made the window anew. A window it owns (help, settings, about) that is shown
+    // still tells the desktop the old one as its owner, for that is read only when a window
+    // is shown, and would fall behind a window on top: it is shown again.
+    for (QWidget *owned : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (owned->isWindow() && owned->isVisible()) {
+            owned->hide();
+            owned->show();
+        }
     }
 }

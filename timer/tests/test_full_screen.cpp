@@ -2,6 +2,7 @@
 #include "spin_edit.h"
 #include "timer_window.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 // Full screen and its way back, and the transparency by mode and screen mode.
 class TestFullScreen : public QObject {
@@ -102,6 +104,28 @@ private slots:
         QVERIFY(window.statusbarHints->isVisible());
         QVERIFY(window.gbTimerControl->isVisible());
         QTRY_COMPARE(window.pboxTimer->size(), displayBefore);
+    }
+
+    // The window is made anew for full screen; a window it owns, shown or not, takes the new
+    // one as its owner, so it stays above it.
+    void ownedWindowsFollowTheNewWindow()
+    {
+        TfrmTimer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDialog shown(&window);
+        shown.show();
+        QDialog hidden(&window);
+        hidden.show();
+        hidden.hide();
+        for (Way way : {CtrlF, CtrlF}) {
+            toggle(window, way);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(shown.isVisible());
+            QVERIFY(!hidden.isVisible());
+            QCOMPARE(shown.windowHandle()->transientParent(), window.windowHandle());
+            QCOMPARE(hidden.windowHandle()->transientParent(), window.windowHandle());
+        }
     }
 
     void escapeOutsideFullScreenChangesNothing()
