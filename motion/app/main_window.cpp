@@ -135,10 +135,16 @@ void TfrmMain::AfterTitle()
 void TfrmMain::StartMode()
 {
     switch (CurrentMode) {
-    case kModeLesson:
-        LessonList = LoadLessonList(DataDir);
+    case kModeLesson: {
+        QString refused;
+        LessonList = LoadLessonList(DataDir, &refused);
+        // Reported through the queue's error path, which holds the timer while the message is
+        // up; the lesson then goes on with the lines that remain.
+        if (!refused.isEmpty())
+            TimerQueue->Add(std::make_unique<TCallback>([refused] { throw DataFileError(refused); }));
         NextLessonStep();
         break;
+    }
     case kModeSolving:
         TimerQueue->Add(std::make_unique<TShowSubtitle>(lblSubtitle, QStringLiteral("Решение задач")));
         TimerQueue->Add(std::make_unique<TCallback>([this] { StartSolving(); }));

@@ -88,15 +88,29 @@ std::vector<TPaletteEntry> LoadUnits(const QString &dataDir)
     return entries;
 }
 
-QStringList LoadLessonList(const QString &dataDir)
+QStringList LoadLessonList(const QString &dataDir, QString *refused)
 {
     const QString iniName = QStringLiteral("lesson.ini");
     const IniFile ini(FindFileNoCase(dataDir, iniName));
-    QStringList lines;
+    QStringList lines, outside;
     for (const auto &[key, value] : ini.sectionEntries(QStringLiteral("Lesson"))) {
-        requirePlainName(dataDir, iniName, key);
+        if (!IsPlainFileName(key)) {
+            outside << quoted(key);
+            continue;
+        }
         const QString onDisk = FindFileNoCase(dataDir, key).mid(dataDir.size());
         lines << onDisk + u'=' + value;
+    }
+    if (refused) {
+        refused->clear();
+        if (outside.size() == 1)
+            *refused = QStringLiteral("Ошибка в файле %1: имя %2 не годится, нужно имя файла в папке данных, "
+                                      "без пути. Урок пройдёт без этой задачи.")
+                           .arg(quoted(dataDir + iniName), outside.first());
+        else if (!outside.isEmpty())
+            *refused = QStringLiteral("Ошибка в файле %1: имена %2 не годятся, нужны имена файлов в папке "
+                                      "данных, без пути. Урок пройдёт без этих задач.")
+                           .arg(quoted(dataDir + iniName), outside.join(QStringLiteral(", ")));
     }
     return lines;
 }

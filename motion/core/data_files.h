@@ -47,7 +47,10 @@ std::vector<TPaletteEntry> LoadUnits(const QString &dataDir);
 
 // Section "Lesson" of "lesson.ini" in dataDir as "task file=subtitle" lines, in file order; each
 // task file name is given as the file on disk is spelt. A missing file or section gives none.
-QStringList LoadLessonList(const QString &dataDir);
+// A line whose task file is not a plain name in dataDir is left out, and refused then gets one
+// message, in Russian, that names them all (else it is emptied), so the lesson goes on with
+// the other lines.
+QStringList LoadLessonList(const QString &dataDir, QString *refused = nullptr);
 
 // A picture in dataDir read as a BMP file; iniName is the data file that names it.
 QImage LoadDataPicture(const QString &dataDir, const QString &fileName, const QString &iniName);

@@ -29,7 +29,8 @@ private slots:
     void lessonLinesInFileOrder();
     void lessonMissingFileOrSection_data();
     void lessonMissingFileOrSection();
-    void lessonRefusesPaths();
+    void lessonLeavesOutPaths_data();
+    void lessonLeavesOutPaths();
     void plainFileNames_data();
     void plainFileNames();
 
@@ -262,15 +263,34 @@ void TestDataFiles::lessonMissingFileOrSection()
     QVERIFY(LoadLessonList(dir()).isEmpty());
 }
 
-void TestDataFiles::lessonRefusesPaths()
+void TestDataFiles::lessonLeavesOutPaths_data()
 {
-    writeText("lesson.ini", "[Lesson]\nt1.tsk=Первая\n/etc/passwd=Вторая\n");
-    try {
-        LoadLessonList(dir());
-        QFAIL("no error");
-    } catch (const DataFileError &error) {
-        QVERIFY2(error.message().contains("lesson.ini"), qPrintable(error.message()));
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("none refused") << "[Lesson]\nt1.tsk=Первая\n" << QStringList{"t1.tsk=Первая"} << QStringList{};
+    QTest::newRow("absolute") << "[Lesson]\nt1.tsk=Первая\n/etc/passwd=Вторая\nt3.tsk=Третья\n"
+                              << QStringList{"t1.tsk=Первая", "t3.tsk=Третья"} << QStringList{"/etc/passwd"};
+    QTest::newRow("two, up and across") << "[Lesson]\n..\\x.tsk=Вторая\nt2.tsk=Вторая\nsub/t.tsk=Третья\n"
+                                        << QStringList{"t2.tsk=Вторая"} << QStringList{"..\\x.tsk", "sub/t.tsk"};
+    QTest::newRow("all refused") << "[Lesson]\n..=Одна\n" << QStringList{} << QStringList{".."};
+}
+
+void TestDataFiles::lessonLeavesOutPaths()
+{
+    QFETCH(QString, content);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, refused);
+    writeText("lesson.ini", content);
+    QString message = QStringLiteral("left from before");
+    QCOMPARE(LoadLessonList(dir(), &message), lines);
+    if (refused.isEmpty()) {
+        QVERIFY(message.isEmpty());
+        return;
     }
+    QVERIFY2(message.contains("lesson.ini"), qPrintable(message));
+    for (const QString &name : refused)
+        QVERIFY2(message.contains(u'«' + name + u'»'), qPrintable(message));
 }
 
 void TestDataFiles::plainFileNames_data()

@@ -135,6 +135,7 @@ private slots:
     void lessonTaskShowsItsSubtitle();
     void modeChangeWipesAndStartsTheMode();
     void lessonRestartReadsTheFileAgain();
+    void lessonLineOutsideTheDataFolderIsReportedAndSkipped();
     void editorShowsZerosCalculated();
     void roadKindsInTheList();
     void hexNamedTasksRenamed();
@@ -282,6 +283,22 @@ void TestMainWindow::lessonRestartReadsTheFileAgain()
     trainer.run();
     QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Два"));
     QCOMPARE(trainer.window->LessonList, QStringList{QStringLiteral("c.tsk=Три")});
+}
+
+void TestMainWindow::lessonLineOutsideTheDataFolderIsReportedAndSkipped()
+{
+    Trainer trainer({"1"}, 1024, QStringLiteral("[Lesson]\r\n../outside.tsk=Чужая\r\ninside.tsk=Своя\r\n"),
+                    QStringLiteral("[Дорога]\r\nimage=road.bmp\r\n"));
+    QFile task(trainer.folder.filePath("data/inside.tsk"));
+    QVERIFY(task.open(QIODevice::WriteOnly));
+    task.write(EncodeTask(TTask{}));
+    task.close();
+    trainer.run();
+    QCOMPARE(trainer.errors.size(), 1);
+    QVERIFY2(trainer.errors.first().contains("lesson.ini") && trainer.errors.first().contains("../outside.tsk"),
+             qPrintable(trainer.errors.first()));
+    QCOMPARE(trainer.window->lblSubtitle->text(), QStringLiteral("Своя"));
+    QVERIFY(trainer.window->LessonList.isEmpty());
 }
 
 void TestMainWindow::editorShowsZerosCalculated()
