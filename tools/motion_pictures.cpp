@@ -2,7 +2,7 @@
 // build never runs this; run it again after changing a drawing:
 //   cmake --build <build> --target motion_pictures
 //   QT_QPA_PLATFORM=offscreen <build>/tools/motion_pictures <repository>
-// It writes motion/data/ (road and object pictures, roads.ini, units.ini, lesson.ini) and
+// It writes motion/data/ (road and object pictures, roads.ini, units.ini) and
 // motion/app/pictures/ with motion/app/pictures.qrc. Everything is drawn here with QPainter
 // in DejaVu and Liberation fonts, so the same Qt gives the same files.
 #include "motion_pictures.h"
@@ -38,8 +38,6 @@ int main(int argc, char **argv)
     }
     writeRoads(dataDir);
     writeUnits(dataDir);
-    // The lesson's tasks are written with the lesson; until then it plays nothing.
-    kit::saveBytes("[Lesson]\r\n", dataDir + "/lesson.ini");
     writeWindowPictures(appDir);
     return 0;
 }

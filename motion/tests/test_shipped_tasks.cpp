@@ -1,0 +1,359 @@
+// Every task the trainer ships, the lesson's and the practice ones, against its readable
+// source: the committed file is what the source gives and reads back, its objects are palette
+// pictures standing on the road, the solver can run it, a practice task's expected answers are
+// what the solver finds and its texts fit their fields, and a lesson task's paragraphs fit the
+// lesson picture when the pen writes them.
+#include "data_files.h"
+#include "motion_solver.h"
+#include "number_format.h"
+#include "task_file.h"
+#include "task_source.h"
+#include "text_writer.h"
+#include "window_style.h"
+
+#include "font_substitutes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString dataDir = QStringLiteral(MOTION_DATA_DIR "/");
+const QString tasksDir = QStringLiteral(MOTION_TASKS_DIR "/");
+const QString sourceDir = QStringLiteral(MOTION_TASK_SOURCES_DIR "/");
+
+// The lesson picture and the question panel's fields, as the main window lays them out.
+constexpr int kLessonWidth = 455;
+constexpr int kLessonHeight = 249;
+constexpr int kLessonFrame = 2;       // the etched frame along its edges
+constexpr int kPenStartTop = 18;      // where the pen's glide to the writing start ends
+constexpr int kQuestionWidth = 400;   // boxQuestion, a memo two lines high
+constexpr int kHintQuestionWidth = 376;
+constexpr int kFieldPadding = 8;      // an edit's or memo's own margins, left and right together
+constexpr int kTextWidth = 456;       // boxText
+constexpr int kTextHeight = 249;
+
+class FontMeasure final : public TextMeasure {
+public:
+    explicit FontMeasure(const QFont &font) : fMetrics(font) {}
+    int textWidth(QStringView text) const override { return fMetrics.horizontalAdvance(text.toString()); }
+
+private:
+    QFontMetrics fMetrics;
+};
+
+struct Shipped {
+    TSourceNames Names;
+    int RoadCount = 0;
+    std::vector<TTaskSource> Lesson;
+    std::vector<TTaskSource> Practice;
+};
+
+Shipped &shipped()
+{
+    static Shipped s;
+    return s;
+}
+
+const TTaskSource &sourceAt(bool lesson, int index)
+{
+    return (lesson ? shipped().Lesson : shipped().Practice)[size_t(index)];
+}
+
+// A value as the solver reads it back from its field, where the task file reader put it.
+TParamValue onScreen(const TParamValue &value)
+{
+    const double shown = ParseNumber(FormatNumber(value.Value));
+    return {shown, value.Given && shown != 0};
+}
+
+TPrepareResult solve(const TTask &task, TUnitRecs &units)
+{
+    TRunInput input;
+    for (int i = 0; i < 3; ++i)
+        input.InUse[size_t(i)] = !task.Pictures[size_t(i)].FileName.isEmpty();
+    input.Ss = onScreen(task.Ss);
+    input.Ts = onScreen(task.Ts);
+    input.Vs = onScreen(task.Vs).Value;
+    units = task.Units;
+    return PrepareRun(input, units);
+}
+
+double found(const TAskedQuantity &asks, const TPrepareResult &result, const TUnitRecs &units)
+{
+    const TUnitRec &unit = units[size_t(std::max(asks.Slot, 1) - 1)];
+    switch (asks.What) {
+    case TAskedQuantity::TotalT: return result.Run.T;
+    case TAskedQuantity::TotalS: return result.Run.S;
+    case TAskedQuantity::UnitV: return unit.V.Value;
+    case TAskedQuantity::UnitT: return unit.T.Value;
+    case TAskedQuantity::UnitS: return unit.S.Value;
+    case TAskedQuantity::UnitN: return unit.N.Value;
+    case TAskedQuantity::None: break;
+    }
+    return std::nan("");
+}
+
+bool isPlaceholder(const QString &question)
+{
+    return question.isEmpty() || question.startsWith(u'(');
+}
+
+// Questions shown from the first on: the lesson stops at the first empty one, and a practice
+// task's hidden panel would leave a gap.
+bool noQuestionAfterAnEmptyOne(const TTask &task)
+{
+    for (size_t i = 1; i < 3; ++i)
+        if (isPlaceholder(task.Questions[i - 1].Question) && !isPlaceholder(task.Questions[i].Question))
+            return false;
+    return true;
+}
+
+// What is wrong with the paragraphs written one after another as the lesson's pen writes them
+// (each later one an empty line below the one before), or nothing.
+QString paragraphsOutsideThePicture(const QStringList &paragraphs, const QFont &font)
+{
+    const FontMeasure measure(font);
+    const int lineHeight = QFontMetrics(font).height();
+    int penX = TTextWriter::Margin, penY = kPenStartTop;
+    for (const QString &paragraph : paragraphs) {
+        TTextWriter writer(TTextWriter::WithLineBreaks(paragraph), lineHeight);
+        writer.Begin(penY + (penX == TTextWriter::Margin ? -lineHeight : lineHeight));
+        for (;;) {
+            const TTextWriter::Chunk chunk = writer.Next(measure, kLessonWidth);
+            QString ink = chunk.text;
+            while (ink.endsWith(u' ') || ink.endsWith(TTextWriter::LineBreak))
+                ink.chop(1);
+            if (chunk.x + measure.textWidth(ink) > kLessonWidth - TTextWriter::Margin)
+                return QStringLiteral("runs past the right edge at \"%1\"").arg(chunk.text);
+            if (chunk.y < kLessonFrame || chunk.y + lineHeight > kLessonHeight - kLessonFrame)
+                return QStringLiteral("runs past the bottom at \"%1\"").arg(chunk.text);
+            penX = chunk.endX;
+            penY = chunk.y + lineHeight;
+            if (chunk.last)
+                break;
+        }
+    }
+    return {};
+}
+
+int wrappedHeight(const QFont &font, int width, const QString &text)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
+} // namespace
+
+class TestShippedTasks : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lessonListNamesEveryLessonSourceInOrder();
+    void tasksFolderHoldsExactlyThePracticeSources();
+    void practiceTasksAreNotTheLessons();
+    void taskFileIsItsSource_data();
+    void taskFileIsItsSource();
+    void practiceAnswersAreWhatTheSolverFinds_data();
+    void practiceAnswersAreWhatTheSolverFinds();
+    void lessonParagraphsFitThePicture_data();
+    void lessonParagraphsFitThePicture();
+
+private:
+    void everyTask();
+};
+
+void TestShippedTasks::initTestCase()
+{
+    installFontSubstitutes();
+    Shipped &s = shipped();
+    s.Names = TSourceNames::FromDataFolder(dataDir);
+    s.RoadCount = int(s.Names.Roads.size());
+    QString error;
+    auto lesson = LoadTaskSources(sourceDir + "lesson", s.Names, &error);
+    QVERIFY2(lesson, qPrintable(error));
+    auto practice = LoadTaskSources(sourceDir + "practice", s.Names, &error);
+    QVERIFY2(practice, qPrintable(error));
+    s.Lesson = std::move(*lesson);
+    s.Practice = std::move(*practice);
+    QVERIFY(s.Lesson.size() >= 8);
+    QVERIFY(s.Practice.size() >= 8);
+}
+
+void TestShippedTasks::lessonListNamesEveryLessonSourceInOrder()
+{
+    QStringList expected;
+    for (const TTaskSource &source : shipped().Lesson) {
+        QVERIFY2(!source.Subtitle.isEmpty(), qPrintable(source.SourceName));
+        expected << source.FileName + u'=' + source.Subtitle;
+    }
+    QString refused;
+    QCOMPARE(LoadLessonList(dataDir, &refused), expected);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+}
+
+void TestShippedTasks::tasksFolderHoldsExactlyThePracticeSources()
+{
+    QStringList expected;
+    for (const TTaskSource &source : shipped().Practice) {
+        QVERIFY2(source.Subtitle.isEmpty(), qPrintable(source.SourceName));
+        expected << source.FileName;
+    }
+    expected.sort();
+    QCOMPARE(QDir(tasksDir).entryList({QStringLiteral("*.tsk")}, QDir::Files, QDir::Name), expected);
+}
+
+void TestShippedTasks::practiceTasksAreNotTheLessons()
+{
+    // The same road, objects and numbers would be the lesson's task again in other words.
+    auto numbers = [](const TTask &t) {
+        TTask n;
+        n.RoadIndex = t.RoadIndex;
+        n.MeasureIndex = t.MeasureIndex;
+        for (size_t i = 0; i < 3; ++i) {
+            n.Units[i] = t.Units[i];
+            n.Units[i].Left = n.Units[i].Top = 0;
+            n.Pictures[i].FileName = t.Pictures[i].FileName;
+        }
+        n.Ss = t.Ss;
+        n.Vs = t.Vs;
+        n.Ts = t.Ts;
+        return n;
+    };
+    for (const TTaskSource &practice : shipped().Practice)
+        for (const TTaskSource &lesson : shipped().Lesson)
+            QVERIFY2(!(numbers(practice.Task) == numbers(lesson.Task)),
+                     qPrintable(practice.SourceName + " repeats " + lesson.SourceName));
+}
+
+void TestShippedTasks::everyTask()
+{
+    QTest::addColumn<bool>("lesson");
+    QTest::addColumn<int>("index");
+    for (int lesson = 1; lesson >= 0; --lesson) {
+        const auto &sources = lesson ? shipped().Lesson : shipped().Practice;
+        for (size_t i = 0; i < sources.size(); ++i)
+            QTest::addRow("%s", qPrintable(sources[i].SourceName)) << bool(lesson) << int(i);
+    }
+}
+
+void TestShippedTasks::taskFileIsItsSource_data()
+{
+    everyTask();
+}
+
+void TestShippedTasks::taskFileIsItsSource()
+{
+    QFETCH(bool, lesson);
+    QFETCH(int, index);
+    const TTaskSource &source = sourceAt(lesson, index);
+    QFile file((lesson ? dataDir : tasksDir) + source.FileName);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes == EncodeTask(source.Task), "the committed file is stale: run tools/motion_tasks");
+
+    QString error;
+    const std::optional<TTask> task = DecodeTask(bytes, shipped().RoadCount, &error);
+    QVERIFY2(task, qPrintable(error));
+    QCOMPARE(*task, source.Task);
+    QVERIFY(task->MeasureIndex >= 0 && task->MeasureIndex <= 3);
+    const QFont font = Verdana(12);
+    QVERIFY2(wrappedHeight(font, kTextWidth - kFieldPadding, task->Text) <= kTextHeight - kFieldPadding,
+             "the problem text does not fit its box");
+
+    int objects = 0;
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const TUnitPicture &picture = task->Pictures[slot];
+        if (picture.FileName.isEmpty())
+            continue;
+        ++objects;
+        const auto &units = shipped().Names.Units;
+        const auto known = std::find_if(units.begin(), units.end(),
+                                        [&](const TSourceNames::Unit &u) { return u.FileName == picture.FileName; });
+        QVERIFY2(known != units.end(), qPrintable(picture.FileName));
+        QCOMPARE(picture.DisplayName, known->DisplayName);
+        // Standing on the road picture, and at the screen's side of the flag it starts from.
+        const TUnitRec &unit = task->Units[slot];
+        QVERIFY(unit.Top >= kSourceRoadTop);
+        QVERIFY(unit.Top + known->Size.height() <= kSourceRoadTop + kSourceRoadHeight);
+        QVERIFY(unit.Direction == 1 || unit.Direction == -1);
+    }
+    QVERIFY(objects > 0);
+
+    TUnitRecs units;
+    const TPrepareResult result = solve(*task, units);
+    QVERIFY2(result.ok(), "the solver finds the data insufficient");
+    QVERIFY(result.Run.T > 0 && result.Run.S > 0);
+}
+
+void TestShippedTasks::practiceAnswersAreWhatTheSolverFinds_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < shipped().Practice.size(); ++i)
+        QTest::addRow("%s", qPrintable(shipped().Practice[i].SourceName)) << int(i);
+}
+
+void TestShippedTasks::practiceAnswersAreWhatTheSolverFinds()
+{
+    QFETCH(int, index);
+    const TTaskSource &source = sourceAt(false, index);
+    TUnitRecs units;
+    const TPrepareResult result = solve(source.Task, units);
+    QVERIFY(result.ok());
+
+    const QFont font = Verdana(12);
+    const QFontMetrics metrics(font);
+    int asked = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const TQuestion &q = source.Task.Questions[i];
+        if (isPlaceholder(q.Question))
+            continue;
+        ++asked;
+        const QByteArray where = QByteArray::number(int(i) + 1) + ". " + q.Question.toUtf8();
+        const double expected = found(source.Asks[i], result, units);
+        QVERIFY2(std::abs(ParseNumber(q.Answer) - expected) < 0.001,
+                 where + ": answer " + q.Answer.toUtf8() + ", the solver finds " + QByteArray::number(expected));
+        QVERIFY2(!q.AnswerMeasure.isEmpty(), where);
+        QVERIFY2(wrappedHeight(font, kQuestionWidth - kFieldPadding, q.Question) <= 2 * metrics.lineSpacing(),
+                 where + ": more than the two lines of the question field");
+
+        QVERIFY2(!q.HintLines.isEmpty(), where + ": no hints");
+        QCOMPARE(StoredHintLineCount(q.HintLines), q.HintLines.size());
+        for (const QString &hint : q.HintLines) {
+            const QStringList fields = hint.split(u'|');
+            QCOMPARE(fields.size(), 3);
+            QVERIFY2(ParseNumber(fields[1]) != 0 || fields[1] == u"0", qPrintable(hint));
+            QVERIFY2(metrics.horizontalAdvance(fields[0]) <= kHintQuestionWidth - kFieldPadding, qPrintable(hint));
+        }
+    }
+    QVERIFY(asked > 0);
+    QVERIFY(noQuestionAfterAnEmptyOne(source.Task));
+}
+
+void TestShippedTasks::lessonParagraphsFitThePicture_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < shipped().Lesson.size(); ++i)
+        QTest::addRow("%s", qPrintable(shipped().Lesson[i].SourceName)) << int(i);
+}
+
+void TestShippedTasks::lessonParagraphsFitThePicture()
+{
+    QFETCH(int, index);
+    const TTask &task = sourceAt(true, index).Task;
+    QVERIFY(noQuestionAfterAnEmptyOne(task));
+    // The question field gives the pen its text with CR LF line breaks.
+    QStringList paragraphs;
+    for (const TQuestion &q : task.Questions)
+        if (!isPlaceholder(q.Question))
+            paragraphs << QString(q.Question).replace(u'\n', QLatin1String("\r\n"));
+    QVERIFY(!paragraphs.isEmpty());
+    const QString wrong = paragraphsOutsideThePicture(paragraphs, Verdana(12));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+QTEST_MAIN(TestShippedTasks)
+#include "test_shipped_tasks.moc"
