@@ -1,8 +1,13 @@
 #include "ini_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray kFixture =
@@ -89,9 +94,86 @@ private slots:
         ini.writeInteger("Roads", "Added", 7);          // end of its section, before the blank
         ini.writeBool("New", "Flag", true);             // new section at the end
         QCOMPARE(ini.toBytes(),
-                 QByteArray("; settings\n[Roads]\nROAD=rail.bmp\n  road = \"river.bmp\"  \nAdded=7\n\n"
-                            "[units]\nCount=0x1F\nBad=12abc\nEmpty=\nName=\xCF\xE5\xF8\xE5\xF5\xEE\xE4\n"
-                            "[New]\nFlag=1\n"));
+                 QByteArray("; settings\r\n[Roads]\r\nROAD=rail.bmp\r\n  road = \"river.bmp\"  \r\nAdded=7\r\n\r\n"
+                            "[units]\r\nCount=0x1F\r\nBad=12abc\r\nEmpty=\r\nName=\xCF\xE5\xF8\xE5\xF5\xEE\xE4\r\n"
+                            "[New]\r\nFlag=1\r\n"));
+    }
+    // A file comes back byte for byte; what a write adds takes the file's own line ending.
+    void writingKeepsTheFilesBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addRow("line feeds") << QByteArray("[A]\nb=1\n") << QByteArray("[A]\nb=1\nc=2\n");
+        QTest::addRow("CR LF") << QByteArray("[A]\r\nb=1\r\n") << QByteArray("[A]\r\nb=1\r\nc=2\r\n");
+        // What fuzzing found: a line ending in two carriage returns lost one at every save.
+        QTest::addRow("two carriage returns")
+            << QByteArray("[A]\r\n;x\r\r\nb=1\r\n") << QByteArray("[A]\r\n;x\r\r\nb=1\r\nc=2\r\n");
+        QTest::addRow("no line ending at the end")
+            << QByteArray("[A]\r\nb=1") << QByteArray("[A]\r\nb=1\r\nc=2\r\n");
+        QTest::addRow("lone carriage returns stay in their line")
+            << QByteArray("[A]\n;a\rb\nb=1\r\r\n") << QByteArray("[A]\n;a\rb\nb=1\r\r\nc=2\n");
+        QTest::addRow("empty file") << QByteArray() << QByteArray("[a]\nc=2\n");
+    }
+    void writingKeepsTheFilesBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        IniFile ini;
+        ini.loadFromBytes(file);
+        QCOMPARE(ini.toBytes(), file);
+        ini.writeInteger("a", "c", 2);
+        QCOMPARE(ini.toBytes(), written);
+        QCOMPARE(ini.readInteger("A", "C", 0), 2);
+    }
+    void theLastWriteOfAKeyCounts()
+    {
+        IniFile ini;
+        ini.loadFromBytes("[A]\nb=1\n");
+        ini.writeInteger("A", "c", 1);
+        ini.writeInteger("A", "b", 5);
+        ini.writeInteger("a", "C", 2);
+        QCOMPARE(ini.toBytes(), QByteArray("[A]\nb=5\nC=2\n"));
+    }
+    // A pipe, device or folder in the file's place neither blocks the reader nor is replaced.
+    void onlyARegularFileIsReadOrReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("pipe") << "pipe";
+        QTest::addRow("folder") << "folder";
+    }
+    void onlyARegularFileIsReadOrReplaced()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.ini");
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(path));
+        IniFile ini(path);
+        QCOMPARE(ini.loadStatus(), IniFile::LoadStatus::NotReadable);
+        QVERIFY(ini.sectionNames().isEmpty());
+        ini.writeString("A", "b", "1");
+        QVERIFY(!ini.save());
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+    // A file that exists but could not be read is not replaced by what little was read.
+    void anUnreadableFileIsNotReplaced()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[A]\nb=1\n");
+        }
+        QFile::setPermissions(path, QFile::WriteOwner);
+        IniFile ini(path);
+        QCOMPARE(ini.loadStatus(), IniFile::LoadStatus::NotReadable);
+        ini.writeString("A", "c", "2");
+        QVERIFY(!ini.save());
     }
     void missingFileIsEmptyAndSaveCreatesIt()
     {

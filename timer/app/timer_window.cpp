@@ -46,7 +46,6 @@ TfrmTimer::TfrmTimer(QWidget *parent)
     fAddedFontId = InstallDisplayFont(programFolder());
 
     FIniFile = std::make_unique<IniFile>(SettingsFilePath());
-    FIniFile->load();
     LoadSettings();
 
     // Key preview: the window sees every key before its focused control.

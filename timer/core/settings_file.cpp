@@ -31,25 +31,10 @@ void readText(const IniFile &ini, const QString &section, const QString &key, ch
     setText(dest, ini.readString(section, key, QString()));
 }
 
-// A text as it must be written to read back the same. The reader trims a value and takes off
-// one pair of enclosing quotes, so a text with blanks at either end or in quotes of its own
-// (a parameter line "/home/me/My Music/end.wav") goes into one more pair of quotes. A line
-// break would start a new line of the file, so the text ends before it.
-QString storableText(QString text)
-{
-    const auto lineBreak = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    text.truncate(lineBreak - text.cbegin());
-    const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'')
-                        && text.back() == text.front();
-    if (quoted || text.trimmed().size() != text.size())
-        return u'"' + text + u'"';
-    return text;
-}
-
 template <std::size_t N>
 void writeText(IniFile &ini, const QString &section, const QString &key, const char (&src)[N])
 {
-    ini.writeString(section, key, storableText(text(src)));
+    ini.writeString(section, key, text(src));
 }
 
 TColor readColor(const IniFile &ini, const QString &section, const QString &key, TColor defaultValue)
@@ -273,10 +258,8 @@ StoredSettings ReadSettings(const IniFile &ini)
     return s;
 }
 
-bool WriteSettings(IniFile &ini, const StoredSettings &settings, bool onlyGlobal)
+void PatchSettings(IniFile &patched, const StoredSettings &settings, bool onlyGlobal)
 {
-    // Patch a copy, so that a save that fails leaves ini as the file still is.
-    IniFile patched = ini;
     writeGlobal(patched, settings);
     if (!onlyGlobal) {
         patched.writeInteger(kAlphaBlend, QStringLiteral("AlphaBlendMode"), settings.alphaBlendMode);
@@ -290,6 +273,13 @@ bool WriteSettings(IniFile &ini, const StoredSettings &settings, bool onlyGlobal
         writeSound(patched, kSoundSections[2], settings.sounds.secondsSound);
         writeActions(patched, settings.actions);
     }
+}
+
+bool WriteSettings(IniFile &ini, const StoredSettings &settings, bool onlyGlobal)
+{
+    // Patch a copy, so that a save that fails leaves ini as the file still is.
+    IniFile patched = ini;
+    PatchSettings(patched, settings, onlyGlobal);
     if (!patched.save())
         return false;
     ini = std::move(patched);

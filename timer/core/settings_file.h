@@ -74,7 +74,10 @@ QString SettingsFilePath();
 // key's default, and values are held to the ranges the timer's controls offer.
 StoredSettings ReadSettings(const IniFile &ini);
 
-// Writes "Global options", and with onlyGlobal false every other section too, then saves the
+// Writes "Global options", and with onlyGlobal false every other section too, into ini.
+void PatchSettings(IniFile &ini, const StoredSettings &settings, bool onlyGlobal);
+
+// PatchSettings, then saves the
 // whole file at once. Keys already in the file are replaced where they stand, and nothing else
 // in it is lost. When the save fails (read-only file, folder that cannot be written), ini and
 // the file stay as they were and false is returned.

@@ -281,7 +281,7 @@ private slots:
         QVERIFY(options);
         QCOMPARE(options->tbarAlphaBlendValue->value(), handedOver);
         options->btnOK->click();
-        QVERIFY(readIni().contains("AlphaBlendValue=" + QByteArray::number(handedOver) + "\n"));
+        QVERIFY(readIni().contains("AlphaBlendValue=" + QByteArray::number(handedOver) + "\r\n"));
     }
 
     void enterInAFieldPressesNothing()
@@ -620,8 +620,9 @@ private slots:
 
         options->btnOK->click();
         const QByteArray file = readIni();
-        QVERIFY(file.contains("[Sounds_Start]\nSoundType=1\nSndFreq=880\nSndLen=5\n"));
-        QVERIFY(file.contains("[Sounds_Stop]\nSoundType=1\nSndFreq=1500\nSndLen=250\n"));
+        // The file keeps the CR LF line endings it was written with.
+        QVERIFY(file.contains("[Sounds_Start]\r\nSoundType=1\r\nSndFreq=880\r\nSndLen=5\r\n"));
+        QVERIFY(file.contains("[Sounds_Stop]\r\nSoundType=1\r\nSndFreq=1500\r\nSndLen=250\r\n"));
     }
 
     void userSoundFile()
@@ -742,7 +743,7 @@ private slots:
         QVERIFY(options);
         QCOMPARE(options->rgWindowState->ItemIndex(), shown);
         options->btnOK->click();
-        QVERIFY(readIni().contains("WindowState=" + QByteArray::number(shown) + "\n"));
+        QVERIFY(readIni().contains("WindowState=" + QByteArray::number(shown) + "\r\n"));
     }
 
     // A count that ends by closing the timer while a dialog of the settings window is open.

@@ -191,6 +191,9 @@ private slots:
         QTest::addRow("blanks at the ends") << QStringLiteral("  -x ") << QStringLiteral("  -x ");
         QTest::addRow("a lone quote") << QStringLiteral("\"") << QStringLiteral("\"");
         QTest::addRow("line break ends it") << QStringLiteral("-a\n[Actions]\nRunProgram=1") << QStringLiteral("-a");
+        // The reader keeps a carriage return that no line feed follows, so the writer does too.
+        QTest::addRow("lone carriage return") << QStringLiteral("-a\r-b") << QStringLiteral("-a\r-b");
+        QTest::addRow("carriage return at the end") << QStringLiteral("-a\r") << QStringLiteral("-a\r");
     }
     void textsReadBackAsTheyWere()
     {
