@@ -25,7 +25,12 @@ std::string scaledDigits(double magnitude, int decimals)
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                                    kSignificantDigits - 1);
-    const std::string text(buf, res.ptr);
+    std::string text(buf, res.ptr);
+    // Near the largest double the nearest 15 digits lie beyond it and would read back as no
+    // number at all; the 15 digits just below it are taken instead.
+    double readBack = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), readBack).ec == std::errc::result_out_of_range)
+        --text[kSignificantDigits]; // the last digit: 1.79769313486232e+308 becomes ...231e+308
     // text is "d.ddddddddddddddde±x"
     std::string digits = text.substr(0, 1) + text.substr(2, kSignificantDigits - 1);
     const int exponent = std::stoi(text.substr(text.find('e') + 1));

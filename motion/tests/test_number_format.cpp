@@ -56,6 +56,10 @@ void TestNumberFormat::formatNumber_data()
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "0";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0";
     QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "0";
+    QTest::newRow("largest double stays in range")
+        << std::numeric_limits<double>::max() << "179769313486231" + QString(294, u'0');
+    QTest::newRow("most negative double stays in range")
+        << std::numeric_limits<double>::lowest() << "-179769313486231" + QString(294, u'0');
 }
 
 void TestNumberFormat::formatNumber()
@@ -121,12 +125,18 @@ void TestNumberFormat::formattedNumbersReadBack_data()
     QTest::newRow("-7.5") << -7.5;
     QTest::newRow("12.5") << 12.5;
     QTest::newRow("600") << 600.0;
+    // What fuzzing found: the nearest 15 digits lay beyond the largest double and read as 0.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max();
+    QTest::newRow("most negative double") << std::numeric_limits<double>::lowest();
 }
 
+// A shown number reads back as itself, or as its 15-digit neighbour at the edge of the range.
 void TestNumberFormat::formattedNumbersReadBack()
 {
     QFETCH(double, value);
-    QCOMPARE(ParseNumber(FormatNumber(value)), value);
+    const double back = ParseNumber(FormatNumber(value));
+    QVERIFY(qFuzzyCompare(back, value));
+    QCOMPARE(FormatNumber(back), FormatNumber(value));
 }
 
 void TestNumberFormat::twoDigits_data()
