@@ -2,8 +2,9 @@
 
 #include "data_file_names.h"
 #include "ini_file.h"
+#include "regular_file.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 namespace {
@@ -21,6 +22,21 @@ void requirePlainName(const QString &dataDir, const QString &iniName, const QStr
                                 .arg(quoted(dataDir + iniName), quoted(name)));
 }
 
+// The largest picture file the data folder may hold.
+constexpr qint64 kMaxPictureFileSize = qint64(256) << 20;
+
+// A data file that is missing reads as empty; one that is there but cannot be read (a folder,
+// a pipe, no access) stops the start-up with its name, instead of hanging or reading as empty.
+IniFile readDataIni(const QString &dataDir, const QString &iniName)
+{
+    IniFile ini(FindFileNoCase(dataDir, iniName));
+    if (ini.loadStatus() == IniFile::LoadStatus::NotReadable)
+        throw DataFileError(QStringLiteral("Не удаётся прочитать файл %1: это не обычный файл "
+                                           "или он недоступен.")
+                                .arg(quoted(ini.fileName())));
+    return ini;
+}
+
 } // namespace
 
 DataFileError::DataFileError(QString message)
@@ -33,9 +49,10 @@ QImage LoadDataPicture(const QString &dataDir, const QString &fileName, const QS
     requirePlainName(dataDir, iniName, fileName);
     const QString path = FindFileNoCase(dataDir, fileName);
     QImage picture;
-    // Only a regular file: a pipe or device of that name would block the reader.
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path, "BMP");
+    // Read as bytes first: a pipe or device of that name would block the reader.
+    if (std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxPictureFileSize, nullptr)) {
+        QBuffer buffer(&*bytes);
+        QImageReader reader(&buffer, "BMP");
         reader.setAutoDetectImageFormat(false);
         picture = reader.read();
     }
@@ -48,7 +65,7 @@ QImage LoadDataPicture(const QString &dataDir, const QString &fileName, const QS
 std::vector<TRoad> LoadRoads(const QString &dataDir)
 {
     const QString iniName = QStringLiteral("roads.ini");
-    const IniFile ini(FindFileNoCase(dataDir, iniName));
+    const IniFile ini = readDataIni(dataDir, iniName);
     std::vector<TRoad> roads;
     for (const QString &section : ini.sectionNames()) {
         TRoad road;
@@ -71,7 +88,7 @@ std::vector<TRoad> LoadRoads(const QString &dataDir)
 std::vector<TPaletteEntry> LoadUnits(const QString &dataDir)
 {
     const QString iniName = QStringLiteral("units.ini");
-    const IniFile ini(FindFileNoCase(dataDir, iniName));
+    const IniFile ini = readDataIni(dataDir, iniName);
     std::vector<TPaletteEntry> entries;
     for (const auto &[key, value] : ini.sectionEntries(QStringLiteral("Units"))) {
         TPaletteEntry entry;
@@ -91,7 +108,15 @@ std::vector<TPaletteEntry> LoadUnits(const QString &dataDir)
 QStringList LoadLessonList(const QString &dataDir, QString *refused)
 {
     const QString iniName = QStringLiteral("lesson.ini");
-    const IniFile ini(FindFileNoCase(dataDir, iniName));
+    // A lesson.ini that cannot be read is told, and the lesson then has no tasks.
+    IniFile ini;
+    try {
+        ini = readDataIni(dataDir, iniName);
+    } catch (const DataFileError &error) {
+        if (refused)
+            *refused = error.message();
+        return {};
+    }
     QStringList lines, outside;
     for (const auto &[key, value] : ini.sectionEntries(QStringLiteral("Lesson"))) {
         if (!IsPlainFileName(key)) {

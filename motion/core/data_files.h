@@ -49,7 +49,8 @@ std::vector<TPaletteEntry> LoadUnits(const QString &dataDir);
 // task file name is given as the file on disk is spelt. A missing file or section gives none.
 // A line whose task file is not a plain name in dataDir is left out, and refused then gets one
 // message, in Russian, that names them all (else it is emptied), so the lesson goes on with
-// the other lines.
+// the other lines. A lesson.ini that is there but cannot be read (a folder, a pipe, no access)
+// gives no lines and its message in refused.
 QStringList LoadLessonList(const QString &dataDir, QString *refused = nullptr);
 
 // A picture in dataDir read as a BMP file; iniName is the data file that names it.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,8 @@ private slots:
     void roadErrorsNameTheFile_data();
     void roadErrorsNameTheFile();
     void pipeNamedAsPictureIsRefused();
+    void dataFileThatIsNoRegularFileIsReported_data();
+    void dataFileThatIsNoRegularFileIsReported();
     void namesMatchedWithoutCase();
     void unitsInFileOrderWithRowBreaks();
     void unitsMissingFileOrSection_data();
@@ -155,6 +158,43 @@ void TestDataFiles::pipeNamedAsPictureIsRefused()
     QVERIFY(::mkfifo(QFile::encodeName(dir() + "pipe.bmp").constData(), 0600) == 0);
     writeText("roads.ini", "[Дорога]\nimage=pipe.bmp\n");
     QVERIFY_THROWS_EXCEPTION(DataFileError, LoadRoads(dir()));
+}
+
+void TestDataFiles::dataFileThatIsNoRegularFileIsReported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("pipe");
+    for (const char *file : {"roads.ini", "units.ini", "lesson.ini"}) {
+        QTest::addRow("%s as a pipe", file) << file << true;
+        QTest::addRow("%s as a folder", file) << file << false;
+    }
+}
+
+// A pipe in a data file's place would hang the start-up before any window shows.
+void TestDataFiles::dataFileThatIsNoRegularFileIsReported()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, pipe);
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(dir() + file).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(dir() + file));
+    // The lesson reports it and goes on without tasks; roads and palette stop the start-up.
+    if (file == u"lesson.ini") {
+        QString message;
+        QVERIFY(LoadLessonList(dir(), &message).isEmpty());
+        QVERIFY2(message.contains(dir() + file), qPrintable(message));
+        return;
+    }
+    try {
+        if (file == u"roads.ini")
+            LoadRoads(dir());
+        else
+            LoadUnits(dir());
+        QFAIL("no error");
+    } catch (const DataFileError &error) {
+        QVERIFY2(error.message().contains(dir() + file), qPrintable(error.message()));
+    }
 }
 
 void TestDataFiles::namesMatchedWithoutCase()

@@ -1,13 +1,20 @@
 #include "background_pictures.h"
 
+#include "regular_file.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
 namespace {
 
-bool readAs(const QString &fileName, const char *format, QImage &picture)
+// A picture larger than this is no background a teacher chose.
+constexpr qint64 kMaxPictureFileSize = qint64(256) << 20;
+
+bool readAs(QByteArray &bytes, const char *format, QImage &picture)
 {
-    QImageReader reader(fileName, format);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     QImage image;
@@ -21,9 +28,11 @@ bool readAs(const QString &fileName, const char *format, QImage &picture)
 
 bool loadBackgroundPicture(const QString &fileName, QImage &picture)
 {
-    if (fileName.isEmpty())
+    // Read as bytes first: a pipe or device in the file's place would block the reader.
+    std::optional<QByteArray> bytes = ReadRegularFile(fileName, kMaxPictureFileSize, nullptr);
+    if (!bytes)
         return false;
-    return readAs(fileName, "jpeg", picture) || readAs(fileName, "bmp", picture);
+    return readAs(*bytes, "jpeg", picture) || readAs(*bytes, "bmp", picture);
 }
 
 void fillBackground(QPainter &painter, const QRect &area, TColor bg, bool useBitmap,

@@ -7,8 +7,8 @@
 
 class QPainter;
 
-// Decodes a background picture, as JPEG and then as BMP whatever its name's extension.
-// Returns false and leaves picture as it was when neither works.
+// Decodes a background picture, as JPEG and then as BMP whatever its name's extension; only a
+// regular file is read. Returns false and leaves picture as it was when neither works.
 bool loadBackgroundPicture(const QString &fileName, QImage &picture);
 
 // Decodes the pictures the two records name, each only when its record uses a picture; one

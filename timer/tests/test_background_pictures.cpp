@@ -1,8 +1,11 @@
 #include "background_pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,22 +64,32 @@ void TestBackgroundPictures::readsWhateverTheName()
 void TestBackgroundPictures::unreadableKeepsTheLastPicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("create");
-    QTest::addRow("missing file") << QByteArray() << false;
-    QTest::addRow("empty file") << QByteArray() << true;
-    QTest::addRow("garbage") << QByteArray("this is no picture\x01\x02\x03", 21) << true;
-    QTest::addRow("cut jpeg header") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) << true;
-    QTest::addRow("cut bmp header") << QByteArray("BM\x36\x00\x00\x00", 6) << true;
+    QTest::addColumn<QString>("place");
+    QTest::addRow("missing file") << QByteArray() << "";
+    QTest::addRow("empty file") << QByteArray() << "file";
+    QTest::addRow("garbage") << QByteArray("this is no picture\x01\x02\x03", 21) << "file";
+    QTest::addRow("cut jpeg header") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) << "file";
+    QTest::addRow("cut bmp header") << QByteArray("BM\x36\x00\x00\x00", 6) << "file";
+    // Neither may block the reader.
+    QTest::addRow("pipe") << QByteArray() << "pipe";
+    QTest::addRow("folder") << QByteArray() << "folder";
 }
 
 void TestBackgroundPictures::unreadableKeepsTheLastPicture()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, create);
-    if (create) {
-        QFile file(path(QStringLiteral("bad.jpg")));
+    QFETCH(QString, place);
+    const QString bad = path(QStringLiteral("bad.jpg"));
+    QFile::remove(bad);
+    QDir().rmdir(bad);
+    if (place == u"file") {
+        QFile file(bad);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    } else if (place == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    } else if (place == u"folder") {
+        QVERIFY(QDir().mkdir(bad));
     }
     const QImage before = solid(Qt::red);
     QImage picture = before;
