@@ -75,6 +75,9 @@ bool RenameWithoutReplacing(const QString &from, const QString &to)
 
 void RenameTaskFiles(const QString &tasksDir)
 {
+    // QDir would take an empty name for the working folder.
+    if (tasksDir.isEmpty())
+        return;
     const QStringList names = QDir(tasksDir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
         if (!name.startsWith(u'_') || !name.endsWith(QStringLiteral(".tsk"), Qt::CaseInsensitive))

@@ -173,11 +173,20 @@ void TestHexNames::twoFilesSpellingOneName()
     QVERIFY(after.contains("_4A.tsk") != after.contains("_4a.tsk"));
 }
 
+// A missing folder, or none named, renames nothing, not even in the working folder.
 void TestHexNames::missingFolder()
 {
     QTemporaryDir dir;
+    const QString hexNamed = dir.filePath("_4142.tsk");
+    QFile file(hexNamed);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
     RenameTaskFiles(dir.path() + "/no such folder/");
     RenameTaskFiles(QString());
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"_4142.tsk"}));
 }
 
 void TestHexNames::renameWithoutReplacing()
