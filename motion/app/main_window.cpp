@@ -55,7 +55,6 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
 
     CreateControls();
     CreateMenus();
-    CreateDialogs();
     CreateEditorParts();
 }
 
@@ -94,9 +93,6 @@ void TfrmMain::FormCreate()
         return;
     }
     RenameTaskFiles();
-
-    dlgSave->setDirectory(TasksDir);
-    dlgOpen->setDirectory(TasksDir);
 
     mnuVarGiven->setData(kGivenColour.value);
     mnuVarCalculated->setData(kCalculatedColour.value);

@@ -265,8 +265,11 @@ public:
     QMenu *mnuVariable = nullptr;
     QAction *mnuVarGiven = nullptr;
     QAction *mnuVarCalculated = nullptr;
+    // Made when first opened (building a file dialog costs the start-up tens of milliseconds),
+    // in TasksDir; CreateDialogs makes both.
     QFileDialog *dlgOpen = nullptr;
     QFileDialog *dlgSave = nullptr;
+    void CreateDialogs();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -275,7 +278,6 @@ private:
     // The controls of the window, as designed (main_window_layout.cpp).
     void CreateControls();
     void CreateMenus();
-    void CreateDialogs();
     // Opens mnuVariable on a value field.
     void popupVariableMenu(QLineEdit *field, const QPoint &at);
     // The road, scale, editor and field handlers bound to their controls.

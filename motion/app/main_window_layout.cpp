@@ -326,6 +326,8 @@ void TfrmMain::CreateMenus()
 
 void TfrmMain::CreateDialogs()
 {
+    if (dlgOpen)
+        return;
     const QStringList filters = {QStringLiteral("Зельвара (*.tsk)"), QStringLiteral("Все файлы (*)")};
     dlgOpen = new QFileDialog(this, QStringLiteral("Открыть задачу"));
     dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
@@ -338,4 +340,6 @@ void TfrmMain::CreateDialogs()
     dlgSave->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave->setNameFilters(filters);
     dlgSave->setDefaultSuffix(QStringLiteral("tsk"));
+    dlgSave->setDirectory(TasksDir);
+    dlgOpen->setDirectory(TasksDir);
 }

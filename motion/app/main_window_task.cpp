@@ -272,6 +272,7 @@ bool TfrmMain::SaveTask(const QString &fileName)
 void TfrmMain::btnOpenClick()
 {
     HidePropertiesPanel();
+    CreateDialogs();
     if (dlgOpen->exec() == QDialog::Accepted && !dlgOpen->selectedFiles().isEmpty())
         LoadTask(dlgOpen->selectedFiles().first());
 }
@@ -279,6 +280,7 @@ void TfrmMain::btnOpenClick()
 void TfrmMain::btnSaveClick()
 {
     HidePropertiesPanel();
+    CreateDialogs();
     if (dlgSave->exec() == QDialog::Accepted && !dlgSave->selectedFiles().isEmpty())
         SaveTask(dlgSave->selectedFiles().first());
 }

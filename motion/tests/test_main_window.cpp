@@ -342,6 +342,7 @@ void TestMainWindow::hexNamedTasksRenamed()
     Trainer trainer({"2"});
     QVERIFY(QFile::exists(trainer.folder.filePath("tasks/AB.tsk")));
     QVERIFY(!QFile::exists(trainer.folder.filePath("tasks/_4142.tsk")));
+    trainer.window->CreateDialogs();
     QCOMPARE(trainer.window->dlgOpen->directory().absolutePath(), QDir(trainer.folder.filePath("tasks")).absolutePath());
     QCOMPARE(trainer.window->dlgSave->directory().absolutePath(), QDir(trainer.folder.filePath("tasks")).absolutePath());
 }
