@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVariant>
@@ -111,6 +112,10 @@ TQuestionPanel::TQuestionPanel(int number, QWidget *content) : QWidget(content),
     auto *question = make<QPlainTextEdit>(this, "boxQuestion", 28, 8, 400, 32);
     question->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     question->setLineWidth(1);
+    // Two lines of a question fit its 32 pixels whole; like a memo it has no scroll bars.
+    question->document()->setDocumentMargin(1);
+    question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackground(question, Colors::clWhite);
     question->setPlainText(QStringLiteral("(вопрос)"));
 
