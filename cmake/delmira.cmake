@@ -1,14 +1,19 @@
-# delmira_add_test(<name> LIBS <libs...>): one Qt Test executable from tests/<name>.cpp,
-# run by CTest offscreen, with tests/data/ reachable through TEST_DATA_DIR.
+# delmira_add_test(<name> LIBS <libs...> [LABELS <labels...>]): one Qt Test executable from
+# tests/<name>.cpp, run by CTest offscreen, with tests/data/ reachable through TEST_DATA_DIR.
+# Tests labelled "sound" also run under the thread sanitizer (the tsan preset).
 function(delmira_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;LC_ALL=C.UTF-8"
-    TIMEOUT 120)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan_suppressions.txt;LC_ALL=C.UTF-8"
+    TIMEOUT 120
+    LABELS "${ARG_LABELS}")
+  if("sound" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY DELMIRA_SOUND_TESTS ${name})
+  endif()
 endfunction()
 
 # delmira_add_benchmark(<name> LIBS <libs...>): a Google Benchmark executable, built only

@@ -1,0 +1,198 @@
+// The device on SDL's disk driver, which writes what it plays to a file, paced like a real one.
+#include "sound_device.h"
+#include "wave_writer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using Frames = std::vector<int16_t>;  // interleaved stereo, as the device writes it
+
+// The frames written between the first and the last one that is not silent.
+Frames heard(const QByteArray &raw)
+{
+    const auto *samples = reinterpret_cast<const int16_t *>(raw.constData());
+    const qsizetype frames = raw.size() / 4;
+    qsizetype first = 0;
+    while (first < frames && samples[2 * first] == 0 && samples[2 * first + 1] == 0)
+        ++first;
+    qsizetype last = frames;
+    while (last > first && samples[2 * last - 2] == 0 && samples[2 * last - 1] == 0)
+        --last;
+    return Frames(samples + 2 * first, samples + 2 * last);
+}
+
+// Full cycles of the left channel, counted by its rises through zero.
+int cycles(const Frames &frames)
+{
+    int rises = 0;
+    for (size_t i = 2; i < frames.size(); i += 2)
+        if (frames[i - 2] < 0 && frames[i] >= 0)
+            ++rises;
+    return rises;
+}
+
+} // namespace
+
+class TestSoundDevice : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(fDir.isValid());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", output().toLocal8Bit());
+    }
+
+    void beepIsAToneOfItsFrequencyAndLength_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("durationMs");
+        QTest::newRow("440 Hz, 100 ms") << 440 << 100;
+        QTest::newRow("1000 Hz, 250 ms") << 1000 << 250;
+        QTest::newRow("2000 Hz, 40 ms") << 2000 << 40;
+    }
+    void beepIsAToneOfItsFrequencyAndLength()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, durationMs);
+        {
+            SoundDevice device;
+            QVERIFY(device.isOpen());
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(device.beep(frequency, durationMs));
+            // It returns once the tone has gone to the device, which takes it a buffer ahead.
+            QVERIFY(clock.elapsed() >= durationMs - 25);
+        }
+        const Frames tone = heard(recorded());
+        const double frames = double(tone.size()) / 2;
+        const double expected = durationMs * 44.1;
+        // The rise and fall take a few frames of near silence at either end.
+        QVERIFY2(frames <= expected && frames >= expected - 8, qPrintable(QString::number(frames)));
+        QVERIFY(std::abs(cycles(tone) - frequency * durationMs / 1000.0) <= 1);
+        const int16_t peak = *std::max_element(tone.begin(), tone.end());
+        QVERIFY(peak > 8000 && peak <= 8192);
+        for (size_t i = 0; i < tone.size(); i += 2)
+            QCOMPARE(tone[i + 1], tone[i]);
+    }
+
+    void waveSamplesPlayAsTheyAre()
+    {
+        Frames samples;
+        for (int i = 0; i < 4410; ++i) {
+            samples.push_back(int16_t(1000 + (i * 37) % 20000));
+            samples.push_back(int16_t(-1000 - (i * 53) % 20000));
+        }
+        {
+            SoundDevice device;
+            QVERIFY(device.playWave(pcm16WaveImage(44100, 2, samples)));
+        }
+        QCOMPARE(heard(recorded()), samples);
+    }
+
+    void otherFormatsAreConverted()
+    {
+        // A 0.2 s mono sound at 22.05 kHz lasts 0.2 s on the device, in both channels.
+        Frames samples(4410, 3000);
+        {
+            SoundDevice device;
+            QVERIFY(device.playWave(pcm16WaveImage(22050, 1, samples)));
+        }
+        const Frames played = heard(recorded());
+        QVERIFY(std::abs(double(played.size()) / 2 - 8820) < 64);
+        // The resampler's filter leaves a ripple of a few steps.
+        QVERIFY(std::abs(played[played.size() / 2] - 3000) < 30);
+        QCOMPARE(played[played.size() / 2 + 1], played[played.size() / 2]);
+    }
+
+    void aWaveWhileAnotherPlaysIsDroppedButTonesSound()
+    {
+        SoundDevice device;
+        const QByteArray long_ = pcm16WaveImage(44100, 2, Frames(2 * 22050, 500));  // 0.5 s
+        bool firstPlayed = false;
+        std::thread first([&] { firstPlayed = device.playWave(long_); });
+        QTRY_VERIFY_WITH_TIMEOUT(device.waveFramesMixed() > 0, 2000);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!device.playWave(pcm16WaveImage(44100, 2, Frames(200, 700))));
+        QVERIFY(clock.elapsed() < 50);
+        QVERIFY(device.beep(440, 50));
+        first.join();
+        QVERIFY(firstPlayed);
+        QCOMPARE(device.waveFramesMixed(), uint64_t(22050));
+    }
+
+    void stopCutsOffWhatPlays()
+    {
+        SoundDevice device;
+        const QByteArray long_ = pcm16WaveImage(44100, 2, Frames(2 * 44100 * 5, 500));  // 5 s
+        std::thread wave([&] { device.playWave(long_); });
+        std::thread tone([&] { device.beep(440, 5000); });
+        QTRY_VERIFY_WITH_TIMEOUT(device.waveFramesMixed() > 0, 2000);
+        QElapsedTimer clock;
+        clock.start();
+        device.stop();
+        wave.join();
+        tone.join();
+        QVERIFY(clock.elapsed() < 200);
+        QVERIFY(!device.playWave(long_));
+        QVERIFY(!device.beep(440, 10));
+    }
+
+    void refusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("durationMs");
+        const QByteArray good = pcm16WaveImage(44100, 2, Frames(20, 1));
+        QTest::newRow("not a WAVE image") << QByteArray("RIFF\x04\0\0\0junk", 12) << 440 << 10;
+        QTest::newRow("empty") << QByteArray() << 440 << 10;
+        QTest::newRow("below the beeper") << good << 36 << 10;
+        QTest::newRow("above the beeper") << good << 32768 << 10;
+        QTest::newRow("negative length") << good << 440 << -1;
+    }
+    void refusedAtOnce()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, frequency);
+        QFETCH(int, durationMs);
+        SoundDevice device;
+        QElapsedTimer clock;
+        clock.start();
+        const bool waveBad = image.size() < 40;
+        QCOMPARE(device.playWave(image), !waveBad);
+        const bool toneBad = frequency < 37 || frequency > 32767 || durationMs < 0;
+        QCOMPARE(device.beep(frequency, durationMs), !toneBad);
+        QVERIFY(clock.elapsed() < 200);
+    }
+
+    void withoutADeviceEverySoundFailsAtOnce()
+    {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        SoundDevice device;
+        qputenv("SDL_AUDIODRIVER", "disk");
+        QVERIFY(!device.isOpen());
+        QVERIFY(!device.playWave(pcm16WaveImage(44100, 2, Frames(20, 1))));
+        QVERIFY(!device.beep(440, 1000));
+    }
+
+private:
+    QString output() const { return fDir.filePath("out.raw"); }
+    QByteArray recorded() const
+    {
+        QFile file(output());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir fDir;
+};
+
+QTEST_GUILESS_MAIN(TestSoundDevice)
+#include "test_sound_device.moc"

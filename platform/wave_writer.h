@@ -1,0 +1,8 @@
+#pragma once
+#include <QByteArray>
+
+#include <cstdint>
+#include <vector>
+
+// A complete RIFF WAVE image of 16-bit linear PCM from interleaved samples.
+QByteArray pcm16WaveImage(int rate, int channels, const std::vector<int16_t> &samples);
