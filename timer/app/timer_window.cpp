@@ -10,9 +10,11 @@
 #include "radio_group.h"
 #include "settings_file.h"
 #include "settings_ranges.h"
+#include "sound_device.h"
 #include "spin_edit.h"
 #include "status_hints.h"
 #include "timer_icons.h"
+#include "timer_sounds.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,8 +38,7 @@ constexpr int DisplayDesignHeight = 272;
 } // namespace
 
 TfrmTimer::TfrmTimer(QWidget *parent)
-    : QMainWindow(parent), fSoundOutput(std::make_unique<SilentSoundOutput>()),
-      fDialogs(std::make_unique<QtDialogProvider>())
+    : QMainWindow(parent), fDialogs(std::make_unique<QtDialogProvider>())
 {
     createControls();
     // Taken from the designed display, before the settings size the window, so the clock
@@ -47,6 +48,8 @@ TfrmTimer::TfrmTimer(QWidget *parent)
 
     FIniFile = std::make_unique<IniFile>(SettingsFilePath());
     LoadSettings();
+    // The ticks, then the one sound device the timer keeps open.
+    fSoundOutput = std::make_unique<TimerSounds>(std::make_unique<SoundDevice>());
 
     // Key preview: the window sees every key before its focused control.
     qApp->installEventFilter(this);
@@ -232,5 +235,8 @@ void TfrmTimer::FormDestroy()
     RemoveDisplayFont(fAddedFontId);
     fAddedFontId = -1;
     InitHtmlHelp(false);
+    // Cuts off what still plays and closes the device; whatever the count asks for after this
+    // plays nothing.
+    fSoundOutput = std::make_unique<SilentSoundOutput>();
     SaveSettings(true);
 }

@@ -1,0 +1,122 @@
+// The sounds on SDL's disk driver, which plays at the pace of a real device:
+// - from the moment a seconds tick is due to its first sample in the device's buffer: under 30 ms;
+// - a down count with a tick every second costs under 2 % of one core.
+#include "count.h"
+#include "settings_records.h"
+#include "sound_device.h"
+#include "timer_sounds.h"
+#include "window_timer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+SoundSettings builtInSound()
+{
+    SoundSettings sound;
+    sound.SoundType = SoundKind::BuiltIn;
+    return sound;
+}
+
+void BM_TickDueToFirstSample(benchmark::State &state)
+{
+    constexpr double limitMs = 30;
+    auto device = std::make_unique<SoundDevice>();
+    SoundDevice *output = device.get();
+    if (!output->isOpen()) {
+        state.SkipWithError("no sound device");
+        return;
+    }
+    TimerSounds sounds(std::move(device));
+    const SoundSettings tick = builtInSound();
+    double worstMs = 0;
+    for (auto _ : state) {
+        const uint64_t before = output->waveFramesMixed();
+        QElapsedTimer clock;
+        clock.start();
+        sounds.play(TimerSound::Seconds, tick, false);
+        while (output->waveFramesMixed() == before && clock.elapsed() < 1000) {
+        }
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(ms / 1000);
+        worstMs = std::max(worstMs, ms);
+        // The next tick only once this one is over, as a second later.
+        while (sounds.threadCount() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    state.counters["worst_ms"] = worstMs;
+    std::printf("a tick reached the device within %.3f ms at worst\n", worstMs);
+    if (worstMs > limitMs)
+        state.SkipWithError("a tick took over 30 ms to reach the device");
+}
+
+// The window's part of a count: a tick every second, the end quits.
+class TickingOutputs final : public CountOutputs {
+public:
+    explicit TickingOutputs(SoundOutput &sounds) : fSounds(sounds) {}
+    void setupEnabledChanged(bool) override {}
+    void invalidateDisplay() override {}
+    void repaintDisplay() override {}
+    void delayChanged(int) override {}
+    void setTimeChanged(int, int) override {}
+    void startDelayEnded() override {}
+    void secondPassed() override { fSounds.play(TimerSound::Seconds, builtInSound(), false); }
+    void countFinished() override { QCoreApplication::quit(); }
+
+private:
+    SoundOutput &fSounds;
+};
+
+void BM_CountWithTicksCpu(benchmark::State &state)
+{
+    constexpr double limitPercent = 2;
+    for (auto _ : state) {
+        TimerSounds sounds(std::make_unique<SoundDevice>());
+        QtWindowTimer tmSeconds;
+        QtWindowTimer tmStartDelay;
+        TickingOutputs outputs(sounds);
+        TTimerCount count(tmSeconds, tmStartDelay, outputs);
+        count.setCountType(1);
+        count.setSeconds(6);
+
+        QElapsedTimer wall;
+        const std::clock_t cpuStart = std::clock();
+        wall.start();
+        count.Start();
+        QCoreApplication::exec();
+        const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+        const double percent = 100 * cpuSeconds / wallSeconds;
+        state.SetIterationTime(wallSeconds);
+        state.counters["cpu_percent"] = percent;
+        std::printf("a 6 s count with ticks used %.2f %% of one core\n", percent);
+        if (percent > limitPercent)
+            state.SkipWithError("the count with ticks used over 2 % of one core");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_TickDueToFirstSample)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountWithTicksCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // A device that keeps real time and writes nowhere, unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+    }
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
