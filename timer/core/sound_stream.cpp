@@ -1,5 +1,6 @@
 #include "sound_stream.h"
 
+#include "regular_file.h"
 #include "wave_check.h"
 
 #include <QFile>
@@ -69,12 +70,8 @@ QByteArrayView SoundStream::image() const
     if (fResourceId != 0)
         return fImage;
     std::call_once(fRead, [this] {
-        QFile file(fPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QByteArray bytes = file.read(kMaxWaveImageBytes + 1);
-        if (bytes.size() <= kMaxWaveImageBytes)
-            fImage = std::move(bytes);
+        if (std::optional<QByteArray> bytes = ReadRegularFile(fPath, kMaxWaveImageBytes, nullptr))
+            fImage = std::move(*bytes);
     });
     return fImage;
 }

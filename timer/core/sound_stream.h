@@ -30,7 +30,7 @@ public:
     int resourceId() const { return fResourceId; }
     const QString &path() const { return fPath; }
     // The complete image. A user's file is read at the first call, from any thread; it reads as
-    // empty when it can no longer be read or has grown past the limit.
+    // empty when it is no longer a readable regular file or has grown past the limit.
     QByteArrayView image() const;
 
     SoundStream(int resourceId, QByteArray image, QString path);
