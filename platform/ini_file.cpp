@@ -1,19 +1,17 @@
 #include "ini_file.h"
 
 #include "cp1251.h"
+#include "durable_file.h"
 #include "regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -454,25 +452,7 @@ bool IniFile::save() const
     // otherwise replace it.
     if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
         return false;
-    QSaveFile file(fFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray &bytes = toBytes();
-    // The new file reaches the disk before it takes the old one's name, so that a power cut
-    // leaves the one or the other, never an empty file.
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    // And the rename itself.
-    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
+    return WriteFileDurably(fFileName, toBytes());
 }
 
 QStringList IniFile::sectionNames() const

@@ -1,6 +1,7 @@
 // The task on screen: read off the window, shown on it, opened from and saved to task files.
 #include "main_window.h"
 
+#include "durable_file.h"
 #include "font_color.h"
 #include "number_format.h"
 #include "object_properties.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollArea>
 
 namespace {
@@ -259,11 +259,10 @@ bool TfrmMain::SaveTask(const QString &fileName)
     for (int number = 1; number <= 3; ++number)
         if (TQuestionPanel *panel = FindQuestionPanel(boxQuestions, number))
             HintListText(panel->child<QListWidget>(QStringLiteral("list")));
-    const QByteArray bytes = EncodeTask(TaskOnScreen());
     // The old file is replaced only once the new one is whole on the disk.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showError(QStringLiteral("Задача \"%1\" не сохранена: %2.").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString error;
+    if (!WriteFileDurably(fileName, EncodeTask(TaskOnScreen()), &error)) {
+        showError(QStringLiteral("Задача \"%1\" не сохранена: %2.").arg(QDir::toNativeSeparators(fileName), error));
         return false;
     }
     return true;
