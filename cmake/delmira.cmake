@@ -16,15 +16,15 @@ function(delmira_add_test name)
   endif()
 endfunction()
 
-# delmira_add_benchmark(<name> LIBS <libs...>): a Google Benchmark executable, built only
-# when DELMIRA_BENCHMARKS is on.
+# delmira_add_benchmark(<name> LIBS <libs...> [SOURCES <more sources...>]): a Google Benchmark
+# executable, built only when DELMIRA_BENCHMARKS is on.
 function(delmira_add_benchmark name)
   if(NOT DELMIRA_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
   find_package(benchmark REQUIRED)
-  add_executable(${name} ${name}.cpp)
+  add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY DELMIRA_BENCHMARK_TARGETS ${name})
 endfunction()
