@@ -1,7 +1,11 @@
 #include "drop_down_list.h"
 
+#include "event_hook.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -61,4 +65,24 @@ void FitOpenListToItems(QComboBox *box)
     const int items = list->sizeHintForColumn(box->modelColumn());
     const int bar = list->verticalScrollBar()->sizeHint().width();
     list->setMinimumWidth(std::max(box->width(), items + bar + 2 * list->frameWidth()));
+}
+
+void ShowTextFromStart(QComboBox *box)
+{
+    QLineEdit *edit = box->lineEdit();
+    if (!edit)
+        return;
+    QObject::connect(box, &QComboBox::editTextChanged, edit, [box, edit] {
+        if (!box->hasFocus())
+            edit->setCursorPosition(0);
+    });
+    // The focus of an editable list sits on the box, which hands its events on to the edit.
+    InstallEventHook(box, [edit](QEvent *e) {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                edit->setCursorPosition(0);
+        }
+        return false;
+    });
 }

@@ -107,6 +107,7 @@ QComboBox *stopBox(QWidget *parent, const char *name, int left, const QStringLis
     box->addItems(items);
     box->setCurrentIndex(0);
     FitOpenListToItems(box);
+    ShowTextFromStart(box);
     return box;
 }
 

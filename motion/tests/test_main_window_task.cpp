@@ -124,6 +124,14 @@ void TestMainWindowTask::openedInTheEditorOpensTheHints()
     QCOMPARE(w.btnPlus2->x(), w.imgUnit2->x());
     QCOMPARE(FontColor(w.btnPlus1), TColor::fromRgb(160, 0, 0));
     QCOMPARE(FontColor(w.btnPlus2), TColor::fromRgb(0, 64, 0));
+    // "Место встречи" is wider than its box: it shows from its first letter, as read and also
+    // once the author has typed in the box and left it.
+    QCOMPARE(w.boxStop2->lineEdit()->cursorPosition(), 0);
+    w.boxStop2->setFocus();
+    QTest::keyClick(w.boxStop2, Qt::Key_End);
+    QVERIFY(w.boxStop2->lineEdit()->cursorPosition() > 0);
+    w.boxText->setFocus();
+    QCOMPARE(w.boxStop2->lineEdit()->cursorPosition(), 0);
 }
 
 void TestMainWindowTask::savedTaskReadsBackAsShown()
