@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "drop_down_list.h"
+#include "event_hook.h"
 #include "font_color.h"
 #include "object_properties.h"
 #include "picture_box.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -87,6 +89,21 @@ SpeedButton *faceButton(QWidget *parent, PictureBox *&face, const char *faceName
 {
     face = picture(parent, faceName, left, top, 128, 38, pictureName);
     return make<SpeedButton>(parent, buttonName, left, top, 128, 38);
+}
+
+// A file name typed and confirmed with Enter leaves the dialog's name completer open while the
+// dialog goes. Qt then ignores the focus coming back to the main window: the window counts as
+// inactive, its fields see no focus come in, and an answer typed into one keeps its
+// placeholder, "(ответ)2", read as 0. A dialog that is going closes the completer first.
+void closePopupsWhenHidden(QFileDialog *dialog)
+{
+    InstallEventHook(dialog, [](QEvent *e) {
+        if (e->type() == QEvent::Hide) {
+            for (int open = 0; open < 4 && QApplication::activePopupWidget(); ++open)
+                QApplication::activePopupWidget()->close();
+        }
+        return false;
+    });
 }
 
 QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
@@ -343,4 +360,6 @@ void TfrmMain::CreateDialogs()
     dlgSave->setDefaultSuffix(QStringLiteral("tsk"));
     dlgSave->setDirectory(TasksDir);
     dlgOpen->setDirectory(TasksDir);
+    closePopupsWhenHidden(dlgOpen);
+    closePopupsWhenHidden(dlgSave);
 }

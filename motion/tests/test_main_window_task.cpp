@@ -6,10 +6,13 @@
 #include "task_file.h"
 #include "value_field.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -69,6 +72,7 @@ private slots:
     void badFilesLeaveTheTaskShown();
     void failedSaveSaysSo();
     void openingStopsARunGoingOn();
+    void fileDialogsCloseTheirPopupsAsTheyGo();
     void readyChecksUpToTheFirstHiddenQuestion();
 };
 
@@ -237,6 +241,22 @@ void TestMainWindowTask::openingStopsARunGoingOn()
     QVERIFY(!w.btnStop->isVisible());
     QVERIFY(w.TimerQueue->isEmpty());
     QCOMPARE(w.imgUnit1->pos(), QPoint(130, 250));
+}
+
+// A name list still open as the dialog goes keeps the main window from getting the focus back.
+void TestMainWindowTask::fileDialogsCloseTheirPopupsAsTheyGo()
+{
+    Editor e;
+    e.window->CreateDialogs();
+    for (QFileDialog *dialog : {e.window->dlgOpen, e.window->dlgSave}) {
+        dialog->show();
+        QMenu names(dialog);
+        names.addAction(QStringLiteral("встреча.tsk"));
+        names.popup(dialog->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(QApplication::activePopupWidget(), &names);
+        dialog->hide();
+        QVERIFY(!QApplication::activePopupWidget());
+    }
 }
 
 void TestMainWindowTask::readyChecksUpToTheFirstHiddenQuestion()
