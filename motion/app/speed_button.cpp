@@ -2,6 +2,8 @@
 
 #include "picture_box.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -55,6 +57,21 @@ void SpeedButton::leaveEvent(QEvent *event)
     fHovered = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+bool SpeedButton::event(QEvent *event)
+{
+    // A modal window (an open dialog) takes the mouse without a leave ever reaching the button,
+    // so its frame would stay on after the dialog has gone: the frame follows the pointer
+    // again when the window goes inactive or comes back.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        const bool under = event->type() == QEvent::WindowActivate && rect().contains(mapFromGlobal(QCursor::pos()));
+        if (under != fHovered) {
+            fHovered = under;
+            update();
+        }
+    }
+    return QAbstractButton::event(event);
 }
 
 bool SpeedButton::looksDown() const

@@ -1,7 +1,9 @@
 #include "control_lists.h"
 #include "speed_button.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
@@ -22,6 +24,7 @@ private slots:
     void speedButtonGlyphOfEachState_data();
     void speedButtonGlyphOfEachState();
     void speedButtonLeavesOutKeyColour();
+    void speedButtonFrameGoesWhenTheWindowDoes();
 };
 
 void TestMainWindowControls::showAndHideInListOrder()
@@ -161,6 +164,20 @@ void TestMainWindowControls::speedButtonLeavesOutKeyColour()
     // The glyph's bottom row, of the key colour, shows the parent through it.
     QCOMPARE(shown.pixelColor(15, 19), QColor(Qt::yellow));
     QCOMPARE(shown.pixelColor(15, 18), QColor(Qt::red));
+}
+
+// A dialog opened from the button takes the mouse, and no leave reaches the button.
+void TestMainWindowControls::speedButtonFrameGoesWhenTheWindowDoes()
+{
+    SpeedButton button;
+    button.resize(30, 30);
+    const QColor light = button.palette().color(QPalette::Light);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&button, &enter);
+    QCOMPARE(button.grab().toImage().pixelColor(0, 0), light);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&button, &deactivate);
+    QVERIFY(button.grab().toImage().pixelColor(0, 0) != light);
 }
 
 QTEST_MAIN(TestMainWindowControls)
