@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -36,6 +37,8 @@ constexpr int kHintQuestionWidth = 376;
 constexpr int kFieldPadding = 8;      // an edit's or memo's own margins, left and right together
 constexpr int kTextWidth = 456;       // boxText
 constexpr int kTextHeight = 249;
+constexpr int kStopLabelOffset = 12;  // a stop's name stands this far right of its flag
+constexpr int kNarrowestScreen = 1024;
 
 class FontMeasure final : public TextMeasure {
 public:
@@ -144,6 +147,30 @@ QString paragraphsOutsideThePicture(const QStringList &paragraphs, const QFont &
 int wrappedHeight(const QFont &font, int width, const QString &text)
 {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
+// A line that the problem text's memo would end inside a word, as after the "/" of "км/ч", or
+// nothing.
+QString lineEndingInAWord(const QFont &font, int width, const QString &text)
+{
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QString broken;
+        for (QTextLine line = layout.createLine(); line.isValid() && broken.isEmpty(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int end = line.textStart() + line.textLength();
+            if (end < paragraph.size() && !paragraph.at(end - 1).isSpace())
+                broken = paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (!broken.isEmpty())
+            return broken;
+    }
+    return {};
 }
 
 } // namespace
@@ -263,6 +290,13 @@ void TestShippedTasks::taskFileIsItsSource()
     const QFont font = Verdana(12);
     QVERIFY2(wrappedHeight(font, kTextWidth - kFieldPadding, task->Text) <= kTextHeight - kFieldPadding,
              "the problem text does not fit its box");
+    const QString broken = lineEndingInAWord(font, kTextWidth - kFieldPadding, task->Text);
+    QVERIFY2(broken.isEmpty(), qPrintable("the problem text breaks a word at the end of: " + broken));
+    const int flags[] = {kSourceFlag1Left, MiddleFlagLeft(task->MiddleFlagPlace, kSourceFlag1Left, kSourceFlag3Left),
+                         kSourceFlag3Left};
+    for (size_t i = 0; i < 3; ++i)
+        QVERIFY2(flags[i] + kStopLabelOffset + QFontMetrics(font).horizontalAdvance(task->Stops[i]) <= kNarrowestScreen,
+                 qPrintable(task->Stops[i]));
 
     int objects = 0;
     for (size_t slot = 0; slot < 3; ++slot) {
