@@ -1,5 +1,6 @@
 #include "control_lists.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -13,9 +14,16 @@ void ShowControls(const QList<QWidget *> &controls)
 
 void HideControls(const QList<QWidget *> &controls)
 {
-    for (QWidget *control : controls)
-        if (control)
-            control->hide();
+    for (QWidget *control : controls) {
+        if (!control)
+            continue;
+        // The focus of a control that goes stays with its window, as a form keeps it: Qt would
+        // hand it on to the next control, and the next mode would open with a field selected.
+        const QWidget *focused = QApplication::focusWidget();
+        if (focused && (focused == control || control->isAncestorOf(focused)))
+            control->window()->setFocus();
+        control->hide();
+    }
 }
 
 void SetEditable(const QList<QWidget *> &controls, bool editable)

@@ -5,7 +5,8 @@ class QWidget;
 
 // Shows each control of the list, in list order.
 void ShowControls(const QList<QWidget *> &controls);
-// Hides each control of the list, in list order.
+// Hides each control of the list, in list order; a control that had the focus leaves it with
+// its window.
 void HideControls(const QList<QWidget *> &controls);
 // Memos and edits become read-only when not editable; every other control is disabled.
 void SetEditable(const QList<QWidget *> &controls, bool editable);

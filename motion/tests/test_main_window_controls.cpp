@@ -17,6 +17,7 @@ class TestMainWindowControls : public QObject {
     Q_OBJECT
 private slots:
     void showAndHideInListOrder();
+    void hiddenControlLeavesTheFocusWithItsWindow();
     void setEditable_data();
     void setEditable();
     void pointInControl_data();
@@ -52,6 +53,24 @@ void TestMainWindowControls::showAndHideInListOrder()
     ShowControls({b, a, nullptr});
     HideControls({a, b});
     QCOMPARE(order, QStringList({"b+", "a+", "a-", "b-"}));
+}
+
+void TestMainWindowControls::hiddenControlLeavesTheFocusWithItsWindow()
+{
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    auto *inPanel = new QLineEdit(panel);
+    auto *next = new QLineEdit(&window);
+    next->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    inPanel->setFocus();
+    QCOMPARE(QApplication::focusWidget(), inPanel);
+    HideControls({panel});
+    // Not handed on to the next field.
+    QCOMPARE(QApplication::focusWidget(), &window);
+    QVERIFY(!next->hasFocus());
 }
 
 void TestMainWindowControls::setEditable_data()
