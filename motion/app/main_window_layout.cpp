@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeView>
 
 namespace {
 
@@ -104,6 +106,18 @@ void closePopupsWhenHidden(QFileDialog *dialog)
         }
         return false;
     });
+}
+
+// Wide enough for the task names, sizes and dates in full: at Qt's own size the list cut them
+// in the middle ("03 Автомобиль д…ет грузовик.tsk").
+void fitFileDialog(QFileDialog *dialog)
+{
+    dialog->resize(780, 480);
+    if (auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        const int widths[] = {360, 90, 80, 150}; // name, size, kind, date
+        for (int column = 0; column < 4; ++column)
+            list->header()->resizeSection(column, widths[column]);
+    }
 }
 
 QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
@@ -362,4 +376,6 @@ void TfrmMain::CreateDialogs()
     dlgOpen->setDirectory(TasksDir);
     closePopupsWhenHidden(dlgOpen);
     closePopupsWhenHidden(dlgSave);
+    fitFileDialog(dlgOpen);
+    fitFileDialog(dlgSave);
 }
