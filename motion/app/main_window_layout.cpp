@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace {
@@ -108,13 +109,15 @@ void closePopupsWhenHidden(QFileDialog *dialog)
     });
 }
 
-// Wide enough for the task names, sizes and dates in full: at Qt's own size the list cut them
-// in the middle ("03 Автомобиль д…ет грузовик.tsk").
+// Wide enough for the places and the task names, sizes and dates in full: at Qt's own size the
+// list cut them in the middle ("03 Автомобиль д…ет грузовик.tsk", "Ком…").
 void fitFileDialog(QFileDialog *dialog)
 {
     dialog->resize(780, 480);
+    if (auto *places = dialog->findChild<QSplitter *>(QStringLiteral("splitter")))
+        places->setSizes({120, 640});
     if (auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-        const int widths[] = {360, 90, 80, 150}; // name, size, kind, date
+        const int widths[] = {300, 90, 80, 150}; // name, size, kind, date
         for (int column = 0; column < 4; ++column)
             list->header()->resizeSection(column, widths[column]);
     }
