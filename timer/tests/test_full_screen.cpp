@@ -1,4 +1,5 @@
 #include "paint_box.h"
+#include "settings_folder_fixture.h"
 #include "spin_edit.h"
 #include "timer_window.h"
 
@@ -18,23 +19,8 @@
 class TestFullScreen : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fConfig;
+    std::unique_ptr<TestSettingsFolder> fSettings;
 
-    QString iniPath() const { return fConfig->filePath(QStringLiteral("Vendrik/Horvanta/test_full_screen.ini")); }
-
-    void writeIni(const QByteArray &text)
-    {
-        QDir().mkpath(QFileInfo(iniPath()).path());
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QByteArray readIni() const
-    {
-        QFile file(iniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     enum Way { CtrlF, AltEnter, Button, PopupItem, DoubleClick, Escape };
 
@@ -58,8 +44,7 @@ class TestFullScreen : public QObject {
 private slots:
     void init()
     {
-        fConfig = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", fConfig->path().toUtf8());
+        fSettings = std::make_unique<TestSettingsFolder>();
     }
 
     void everyWayInAndOutRestoresTheWindow_data()
@@ -77,7 +62,7 @@ private slots:
     {
         QFETCH(int, in);
         QFETCH(int, out);
-        writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
+        fSettings->writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
         TfrmTimer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -140,7 +125,7 @@ private slots:
 
     void panelsStayWhenNotHidden()
     {
-        writeIni("[Global options]\r\nPanelsHiding=0\r\n");
+        fSettings->writeIni("[Global options]\r\nPanelsHiding=0\r\n");
         TfrmTimer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -172,7 +157,7 @@ private slots:
     // Closing in full screen leaves it first, unseen, and writes the bounds from before.
     void closingInFullScreenWritesTheWindowedBounds()
     {
-        writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
+        fSettings->writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
         {
             TfrmTimer window;
             window.show();
@@ -183,7 +168,7 @@ private slots:
             QVERIFY(!window.isVisible());
             QVERIFY(!isFullScreen(window));
         }
-        const QByteArray saved = readIni();
+        const QByteArray saved = fSettings->readIni();
         for (const char *key : {"Left=100", "Top=60", "Width=620", "Height=480", "Window State=0"})
             QVERIFY2(saved.contains(key), saved);
     }
@@ -207,7 +192,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, windowed);
         QFETCH(bool, fullScreen);
-        writeIni("[AlphaBlend]\r\nAlphaBlendValue=128\r\nAlphaBlendMode=" + QByteArray::number(mode) + "\r\n");
+        fSettings->writeIni("[AlphaBlend]\r\nAlphaBlendValue=128\r\nAlphaBlendMode=" + QByteArray::number(mode) + "\r\n");
         TfrmTimer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

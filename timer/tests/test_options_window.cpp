@@ -1,12 +1,13 @@
 #include "clock_face.h"
-#include "cp1251.h"
 #include "colour_slots.h"
+#include "cp1251.h"
 #include "dialog_provider.h"
 #include "lcd_display.h"
 #include "options_window.h"
 #include "paint_box.h"
 #include "preview_hit_test.h"
 #include "radio_group.h"
+#include "settings_folder_fixture.h"
 #include "spin_edit.h"
 #include "timer_window.h"
 
@@ -99,25 +100,10 @@ void choose(QComboBox *list, int index)
 class TestOptionsWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fConfig;
+    std::unique_ptr<TestSettingsFolder> fSettings;
     std::unique_ptr<TfrmTimer> fTimer;
     ScriptedDialogs *fDialogs = nullptr;
 
-    QString iniPath() const { return fConfig->filePath(QStringLiteral("Vendrik/Horvanta/test_options_window.ini")); }
-
-    void writeIni(const QByteArray &text)
-    {
-        QDir().mkpath(QFileInfo(iniPath()).path());
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QByteArray readIni() const
-    {
-        QFile file(iniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // The main window as a user starts it, reading the settings file written so far.
     void startTimer()
@@ -148,8 +134,7 @@ class TestOptionsWindow : public QObject {
 private slots:
     void init()
     {
-        fConfig = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", fConfig->path().toUtf8());
+        fSettings = std::make_unique<TestSettingsFolder>();
     }
 
     void cleanup()
@@ -231,7 +216,7 @@ private slots:
         }
         QVERIFY(!options->isVisible());
 
-        const QByteArray file = readIni();
+        const QByteArray file = fSettings->readIni();
         QCOMPARE(file.contains("[Colors_Clock]"), handedOver);
         QCOMPARE(file.contains("AlphaBlendValue=120"), handedOver);
         QCOMPARE(file.contains("MuteSounds=1"), handedOver);
@@ -255,10 +240,10 @@ private slots:
         TfrmOptions *options = openSettings();
         QVERIFY(options);
         options->btnApply->click();
-        QVERIFY(readIni().contains("[Actions]"));
-        QFile::remove(iniPath());
+        QVERIFY(fSettings->readIni().contains("[Actions]"));
+        QFile::remove(fSettings->iniPath());
         options->btnApply->click();  // nothing changed, still written whole
-        QVERIFY(readIni().contains("[Actions]"));
+        QVERIFY(fSettings->readIni().contains("[Actions]"));
         QVERIFY(options->isVisible());
     }
 
@@ -275,13 +260,13 @@ private slots:
     {
         QFETCH(int, stored);
         QFETCH(int, handedOver);
-        writeIni("[AlphaBlend]\r\nAlphaBlendValue=" + QByteArray::number(stored) + "\r\n");
+        fSettings->writeIni("[AlphaBlend]\r\nAlphaBlendValue=" + QByteArray::number(stored) + "\r\n");
         startTimer();
         TfrmOptions *options = openSettings();
         QVERIFY(options);
         QCOMPARE(options->tbarAlphaBlendValue->value(), handedOver);
         options->btnOK->click();
-        QVERIFY(readIni().contains("AlphaBlendValue=" + QByteArray::number(handedOver) + "\r\n"));
+        QVERIFY(fSettings->readIni().contains("AlphaBlendValue=" + QByteArray::number(handedOver) + "\r\n"));
     }
 
     void enterInAFieldPressesNothing()
@@ -292,7 +277,7 @@ private slots:
         options->cbRunProgram->setChecked(true);
         QTest::keyClick(options->edParameters, Qt::Key_Return);
         QVERIFY(options->isVisible());
-        QCOMPARE(readIni(), QByteArray());
+        QCOMPARE(fSettings->readIni(), QByteArray());
         QCOMPARE(fTimer->count().state(), TTimerCount::State::AtStart);
     }
 
@@ -402,12 +387,12 @@ private slots:
 
         QVERIFY(fTimer->count().count() == 0);
         options->btnOK->click();
-        QVERIFY(readIni().contains("Sec_arrow=255\n"));
+        QVERIFY(fSettings->readIni().contains("Sec_arrow=255\n"));
     }
 
     void transparentColourAndFontDialogsStartFromTheRecord()
     {
-        writeIni("[Font_Clock]\r\nName=Liberation Serif\r\nSize=14\r\n");
+        fSettings->writeIni("[Font_Clock]\r\nName=Liberation Serif\r\nSize=14\r\n");
         startTimer();
         TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
         QVERIFY(options);
@@ -449,7 +434,7 @@ private slots:
             file.write("no picture");
         }
         // Named but not used: the preview reads it all the same.
-        writeIni("[Colors_LCD]\r\nUseBitmap=0\r\nBgBictureFile=" + red.toUtf8() + "\r\n");
+        fSettings->writeIni("[Colors_LCD]\r\nUseBitmap=0\r\nBgBictureFile=" + red.toUtf8() + "\r\n");
         startTimer();
         TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
         QVERIFY(options);
@@ -496,7 +481,7 @@ private slots:
         const QByteArray stored("[Colors_Clock]\r\nUseBitmap=1\r\nBgBictureFile=/tmp/old.jpg\r\n"
                                 "[Sounds_Start]\r\nSoundType=3\r\nFileName=/tmp/old.wav\r\n"
                                 "[Actions]\r\nRunProgram=1\r\nProgramName=/usr/bin/old\r\nParameters=old\r\n");
-        writeIni(stored);
+        fSettings->writeIni(stored);
         startTimer();
         TfrmOptions *options = openSettings();
         QVERIFY(options);
@@ -521,28 +506,28 @@ private slots:
         QCOMPARE(options->fSounds, sounds);
         QCOMPARE(options->edCommandString->text(), QStringLiteral("/usr/bin/old"));
         QCOMPARE(options->edParameters->text(), QStringLiteral("old"));
-        QCOMPARE(readIni(), stored);
+        QCOMPARE(fSettings->readIni(), stored);
     }
 
     void aFailedSaveSaysSo()
     {
-        writeIni("[Global options]\r\n");
+        fSettings->writeIni("[Global options]\r\n");
         startTimer();
-        QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(fSettings->iniPath(), QFile::ReadOwner));
         TfrmOptions *options = openSettings();
         QVERIFY(options);
         options->cboxSoundOff->setChecked(true);
         options->btnOK->click();
         QCOMPARE(fDialogs->warnings.size(), 1);
-        QVERIFY(fDialogs->warnings.first().contains(iniPath()));
-        QCOMPARE(readIni(), QByteArray("[Global options]\r\n"));
+        QVERIFY(fDialogs->warnings.first().contains(fSettings->iniPath()));
+        QCOMPARE(fSettings->readIni(), QByteArray("[Global options]\r\n"));
         // Taken over all the same, for as long as the timer runs.
         QVERIFY(openSettings());
         QVERIFY(options->cboxSoundOff->isChecked());
-        QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(fSettings->iniPath(), QFile::ReadOwner | QFile::WriteOwner));
         options->btnApply->click();
         QCOMPARE(fDialogs->warnings.size(), 1);
-        QVERIFY(readIni().contains("MuteSounds=1"));
+        QVERIFY(fSettings->readIni().contains("MuteSounds=1"));
     }
 
     // The file buttons only for a user's file, the beeper group only for a beeper.
@@ -564,7 +549,7 @@ private slots:
         QFETCH(bool, startFile);
         QFETCH(bool, stopFile);
         QFETCH(bool, beeper);
-        writeIni("[Sounds_Start]\r\nSoundType=" + QByteArray::number(startKind) + "\r\n[Sounds_Stop]\r\nSoundType=" +
+        fSettings->writeIni("[Sounds_Start]\r\nSoundType=" + QByteArray::number(startKind) + "\r\n[Sounds_Stop]\r\nSoundType=" +
                  QByteArray::number(stopKind) + "\r\n");
         startTimer();
         TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Sounds);
@@ -589,7 +574,7 @@ private slots:
     // show. The bars then edit the sound whose list was used last.
     void beeperValues()
     {
-        writeIni("[Sounds_Stop]\r\nSoundType=1\r\nSndFreq=1500\r\nSndLen=200\r\n");
+        fSettings->writeIni("[Sounds_Stop]\r\nSoundType=1\r\nSndFreq=1500\r\nSndLen=200\r\n");
         startTimer();
         TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Sounds);
         QVERIFY(options);
@@ -619,7 +604,7 @@ private slots:
         QCOMPARE(options->tbarLen->value(), 250);
 
         options->btnOK->click();
-        const QByteArray file = readIni();
+        const QByteArray file = fSettings->readIni();
         // The file keeps the CR LF line endings it was written with.
         QVERIFY(file.contains("[Sounds_Start]\r\nSoundType=1\r\nSndFreq=880\r\nSndLen=5\r\n"));
         QVERIFY(file.contains("[Sounds_Stop]\r\nSoundType=1\r\nSndFreq=1500\r\nSndLen=250\r\n"));
@@ -627,7 +612,7 @@ private slots:
 
     void userSoundFile()
     {
-        writeIni("[Sounds_Stop]\r\nSoundType=3\r\n");
+        fSettings->writeIni("[Sounds_Stop]\r\nSoundType=3\r\n");
         startTimer();
         TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Sounds);
         QVERIFY(options);
@@ -660,7 +645,7 @@ private slots:
         options->cbProgramClose->setChecked(true);
         options->btnOK->click();
         // Handed over whether or not the box is ticked.
-        const QByteArray file = readIni();
+        const QByteArray file = fSettings->readIni();
         QVERIFY(file.contains("RunProgram=0\nProgramName=/usr/bin/xmessage\nParameters=" +
                               cp1251::encode(QStringLiteral("Время вышло")) + "\n"));
         QVERIFY(file.contains("WindowState=3\nCloseTimer=1\n"));
@@ -720,7 +705,7 @@ private slots:
         QVERIFY(!fTimer->statusbarHints->isVisible());
         QVERIFY(!fTimer->gbTimerControl->isVisible());
         // Full screen is saved as maximised, which writes no bounds.
-        QVERIFY(readIni().contains("Window State=2"));
+        QVERIFY(fSettings->readIni().contains("Window State=2"));
     }
 
     // A hand-edited show mode beyond the last item shows and hands over the last one; a
@@ -737,19 +722,19 @@ private slots:
     {
         QFETCH(int, stored);
         QFETCH(int, shown);
-        writeIni("[Actions]\r\nWindowState=" + QByteArray::number(stored) + "\r\n");
+        fSettings->writeIni("[Actions]\r\nWindowState=" + QByteArray::number(stored) + "\r\n");
         startTimer();
         TfrmOptions *options = openSettings();
         QVERIFY(options);
         QCOMPARE(options->rgWindowState->ItemIndex(), shown);
         options->btnOK->click();
-        QVERIFY(readIni().contains("WindowState=" + QByteArray::number(shown) + "\r\n"));
+        QVERIFY(fSettings->readIni().contains("WindowState=" + QByteArray::number(shown) + "\r\n"));
     }
 
     // A count that ends by closing the timer while a dialog of the settings window is open.
     void countClosingTheTimerDuringADialog()
     {
-        writeIni("[Global options]\r\nType_Count=1\r\nTime_Secs=1\r\n[Actions]\r\nCloseTimer=1\r\n");
+        fSettings->writeIni("[Global options]\r\nType_Count=1\r\nTime_Secs=1\r\n[Actions]\r\nCloseTimer=1\r\n");
         startTimer();
         TfrmOptions *options = openOn(&TfrmOptions::ts_Options_Colors);
         QVERIFY(options);
@@ -765,8 +750,8 @@ private slots:
         QVERIFY(!options->isVisible());
         QCOMPARE(options->FClockSettings, before);  // the cancelled dialog stored nothing
         // The shut-down ran, and saved no abandoned edits.
-        QVERIFY(readIni().contains("Window State=0"));
-        QVERIFY(!readIni().contains("[Colors_Clock]"));
+        QVERIFY(fSettings->readIni().contains("Window State=0"));
+        QVERIFY(!fSettings->readIni().contains("[Colors_Clock]"));
     }
 };
 

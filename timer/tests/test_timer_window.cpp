@@ -1,5 +1,6 @@
 #include "paint_box.h"
 #include "radio_group.h"
+#include "settings_folder_fixture.h"
 #include "spin_edit.h"
 #include "timer_icons.h"
 #include "timer_window.h"
@@ -22,29 +23,13 @@
 class TestTimerWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fConfig;
+    std::unique_ptr<TestSettingsFolder> fSettings;
 
-    QString iniPath() const { return fConfig->filePath(QStringLiteral("Vendrik/Horvanta/test_timer_window.ini")); }
-
-    void writeIni(const QByteArray &text)
-    {
-        QDir().mkpath(QFileInfo(iniPath()).path());
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QByteArray readIni() const
-    {
-        QFile file(iniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
 private slots:
     void init()
     {
-        fConfig = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", fConfig->path().toUtf8());
+        fSettings = std::make_unique<TestSettingsFolder>();
     }
 
     void firstStart()
@@ -78,7 +63,7 @@ private slots:
 
     void storedDownCountShowsItsSetTime()
     {
-        writeIni("[Global options]\r\nType_Count=1\r\nType_Timer=1\r\nTime_Mins=2\r\nTime_Secs=5\r\n"
+        fSettings->writeIni("[Global options]\r\nType_Count=1\r\nType_Timer=1\r\nTime_Mins=2\r\nTime_Secs=5\r\n"
                  "Time_Delay=3000\r\n");
         TfrmTimer window;
         QCOMPARE(window.count().count(), 125);
@@ -90,7 +75,7 @@ private slots:
 
     void boundsSurviveARun()
     {
-        writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
+        fSettings->writeIni("[Global options]\r\nLeft=100\r\nTop=60\r\nWidth=620\r\nHeight=480\r\n");
         {
             TfrmTimer window;
             window.show();
@@ -99,14 +84,14 @@ private slots:
             QCOMPARE(window.size(), QSize(620 - TfrmTimer::FrameWidth, 480 - TfrmTimer::FrameHeight));
             window.close();
         }
-        const QByteArray saved = readIni();
+        const QByteArray saved = fSettings->readIni();
         for (const char *key : {"Left=100", "Top=60", "Width=620", "Height=480"})
             QVERIFY2(saved.contains(key), saved);
     }
 
     void boundsOffEveryScreenComeBack()
     {
-        writeIni("[Global options]\r\nLeft=-9000\r\nTop=-9000\r\n");
+        fSettings->writeIni("[Global options]\r\nLeft=-9000\r\nTop=-9000\r\n");
         TfrmTimer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -125,7 +110,7 @@ private slots:
     {
         QFETCH(QByteArray, keys);
         QFETCH(bool, designSize);
-        writeIni("[Global options]\r\nLeft=0\r\nTop=0\r\n" + keys);
+        fSettings->writeIni("[Global options]\r\nLeft=0\r\nTop=0\r\n" + keys);
         TfrmTimer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -146,7 +131,7 @@ private slots:
             window.rgCountType->setItemIndex(1);
             window.close();
         }
-        const QByteArray saved = readIni();
+        const QByteArray saved = fSettings->readIni();
         QVERIFY2(saved.startsWith("[Global options]"), saved);
         QVERIFY2(saved.contains("Type_Count=1"), saved);
         QVERIFY2(saved.contains("Time_Secs=7"), saved);
@@ -155,14 +140,14 @@ private slots:
 
     void maximisedWindowWritesNoBounds()
     {
-        writeIni("[Global options]\r\nWindow State=2\r\n");
+        fSettings->writeIni("[Global options]\r\nWindow State=2\r\n");
         {
             TfrmTimer window;
             QVERIFY(window.windowState() & Qt::WindowMaximized);
             window.show();
             window.close();
         }
-        const QByteArray saved = readIni();
+        const QByteArray saved = fSettings->readIni();
         QVERIFY2(saved.contains("Window State=2"), saved);
         QVERIFY2(!saved.contains("Left="), saved);
     }
@@ -303,7 +288,7 @@ private slots:
             file.close();
             file.setPermissions(file.permissions() | QFile::ExeOwner);
         }
-        writeIni("[Global options]\r\nTime_Secs=1\r\n[Actions]\r\nRunProgram=1\r\nProgramName="
+        fSettings->writeIni("[Global options]\r\nTime_Secs=1\r\n[Actions]\r\nRunProgram=1\r\nProgramName="
                  + script.toUtf8() + "\r\nParameters=one \"two words\"\r\nCloseTimer=1\r\n");
         TfrmTimer window;
         window.show();
@@ -318,7 +303,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(ran.readAll()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines, (QStringList{QDir(programDir.path()).canonicalPath(), "one", "two words"}));
         // Closing went through the shut-down, which saves.
-        QVERIFY(readIni().contains("Window State=0"));
+        QVERIFY(fSettings->readIni().contains("Window State=0"));
     }
 
     // Every hint of the window, the hidden menu item's too, fits the status bar at the design
@@ -373,7 +358,7 @@ private slots:
     void systemColourBackgroundTakesThePalette()
     {
         QFETCH(QByteArray, keys);
-        writeIni(keys);
+        fSettings->writeIni(keys);
         TfrmTimer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
