@@ -11,8 +11,10 @@ function(delmira_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan_suppressions.txt;LC_ALL=C.UTF-8"
     TIMEOUT 120
     LABELS "${ARG_LABELS}")
-  if("sound" IN_LIST ARG_LABELS)
-    set_property(GLOBAL APPEND PROPERTY DELMIRA_SOUND_TESTS ${name})
+  # The sounds and the start-up's preloads run threads of their own: their tests run once more
+  # under the thread sanitizer.
+  if("sound" IN_LIST ARG_LABELS OR "threads" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY DELMIRA_THREAD_TESTS ${name})
   endif()
 endfunction()
 

@@ -34,6 +34,11 @@ TfrmMain::TfrmMain(std::unique_ptr<WindowTimer> windowTimer, QString programDir,
       fProgramDir(programDir.isEmpty() ? programFolder() : std::move(programDir)),
       fArguments(std::move(arguments))
 {
+    DataDir = fProgramDir + QStringLiteral("data/");
+    TasksDir = fProgramDir + QStringLiteral("tasks/");
+    fRoadsRead = std::async(std::launch::async, [dir = DataDir] { return ::LoadRoads(dir); });
+    fUnitsRead = std::async(std::launch::async, [dir = DataDir] { return ::LoadUnits(dir); });
+
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Кварнис - Зельвара"));
     setFont(Verdana(12));
@@ -76,9 +81,6 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 
 void TfrmMain::FormCreate()
 {
-    DataDir = fProgramDir + QStringLiteral("data/");
-    TasksDir = fProgramDir + QStringLiteral("tasks/");
-
     LessonList.clear();
     TimerQueue = std::make_unique<TTimerQueue>(*timer);
     TimerQueue->onError = [this](const QString &message) { showError(message); };

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -151,10 +152,12 @@ public:
     std::function<void(const QString &message)> showError;
     // Shows a warning box with its caption; a test replaces it likewise.
     std::function<void(const QString &caption, const QString &message)> showWarning;
-    // The lesson-finished window, shown modally at the end of the lesson; none in tests.
-    QDialog *frmDone = nullptr;
-    // The result window, shown modally by the answer check; none in tests that do not look at it.
-    TfrmResult *frmResult = nullptr;
+    // The lesson-finished window, shown modally at the end of the lesson. The program makes it
+    // the first time it is shown, as nobody sees it before; none in tests.
+    std::function<QDialog *()> frmDone = [] { return nullptr; };
+    // The result window, shown modally by the answer check and made the same way; none in tests
+    // that do not look at it.
+    std::function<TfrmResult *()> frmResult = [] { return nullptr; };
 
     // State of the trainer; the timer comes first so that the queue goes before it.
     std::unique_ptr<WindowTimer> timer;
@@ -301,6 +304,10 @@ private:
 
     QString fProgramDir;
     QStringList fArguments;
+    // The road kinds and the palette, read from the data folder on worker threads while the
+    // controls are built; FormCreate takes them, an unreadable file's error with them.
+    std::future<std::vector<TRoad>> fRoadsRead;
+    std::future<std::vector<TPaletteEntry>> fUnitsRead;
     QLineEdit *fVariableField = nullptr; // the field mnuVariable was opened on
     ControlDrag *fUnitDrag = nullptr;
     bool fFlagCursorSet = false; // the middle flag's drag cursor is on the override stack

@@ -42,12 +42,13 @@ void TfrmMain::btnReadyClick()
         if (agrees)
             ++right;
     }
-    if (!frmResult)
+    TfrmResult *result = frmResult();
+    if (!result)
         return;
-    frmResult->lblMistakes->setText(RightAnswersText(right, asked));
-    frmResult->lblTime->setText(ElapsedTimeText(StartTick, now));
-    frmResult->lblHints->setText(HintsUsed ? QStringLiteral("да") : QStringLiteral("нет"));
-    for (QLabel *label : {frmResult->lblMistakes, frmResult->lblTime, frmResult->lblHints})
+    result->lblMistakes->setText(RightAnswersText(right, asked));
+    result->lblTime->setText(ElapsedTimeText(StartTick, now));
+    result->lblHints->setText(HintsUsed ? QStringLiteral("да") : QStringLiteral("нет"));
+    for (QLabel *label : {result->lblMistakes, result->lblTime, result->lblHints})
         label->adjustSize();
-    frmResult->exec();
+    result->exec();
 }

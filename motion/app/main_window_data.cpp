@@ -8,14 +8,14 @@
 
 void TfrmMain::LoadRoads()
 {
-    Roads = ::LoadRoads(DataDir);
+    Roads = fRoadsRead.get();
     for (const TRoad &road : Roads)
         boxRoad->addItem(road.Name);
 }
 
 void TfrmMain::LoadUnits()
 {
-    for (PictureBox *picture : BuildPalette(boxUnits, ::LoadUnits(DataDir)))
+    for (PictureBox *picture : BuildPalette(boxUnits, fUnitsRead.get()))
         BindUnitMouseDown(picture);
 }
 

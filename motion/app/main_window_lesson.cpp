@@ -170,8 +170,8 @@ void TfrmMain::FinishLesson()
 {
     // No tick may arrive while the lesson-finished window is open.
     TimerQueue->Clear();
-    if (frmDone)
-        frmDone->exec();
+    if (QDialog *done = frmDone())
+        done->exec();
     CurrentMode = kModeSolving;
     StartMode();
 }

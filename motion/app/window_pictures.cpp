@@ -1,6 +1,11 @@
 #include "window_pictures.h"
 
+#include "preloaded_pictures.h"
+
+#include <QDir>
 #include <QPainter>
+
+#include <optional>
 
 // At file scope: the resource's start function must not be declared inside a namespace.
 static bool initPictures()
@@ -10,10 +15,31 @@ static bool initPictures()
     return true;
 }
 
-QImage WindowPicture(const QString &name)
+static void ensurePictures()
 {
     [[maybe_unused]] static const bool ready = initPictures();
-    return QImage(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+}
+
+static std::optional<PreloadedPictures> &preloaded()
+{
+    static std::optional<PreloadedPictures> pictures;
+    return pictures;
+}
+
+void PreloadWindowPictures()
+{
+    ensurePictures();
+    QStringList files;
+    for (const QString &name : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")}))
+        files << QStringLiteral(":/pictures/") + name;
+    preloaded().emplace(std::move(files));
+}
+
+QImage WindowPicture(const QString &name)
+{
+    ensurePictures();
+    const QString file = QStringLiteral(":/pictures/") + name + QStringLiteral(".png");
+    return preloaded() ? preloaded()->picture(file) : QImage(file);
 }
 
 QImage WindowGlyphStrip(const QStringList &names)

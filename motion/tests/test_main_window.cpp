@@ -219,7 +219,7 @@ void TestMainWindow::emptyLessonShowsDoneWindowThenSolving()
 {
     Trainer trainer({"1"}, 1024, QStringLiteral("[Lesson]\r\n"));
     QDialog done(trainer.window.get());
-    trainer.window->frmDone = &done;
+    trainer.window->frmDone = [&done] { return &done; };
     QSignalSpy closed(&done, &QDialog::finished);
     int modeWhileOpen = -1;
     bool queueIdleWhileOpen = false;

@@ -264,7 +264,7 @@ void TestMainWindowTask::readyChecksUpToTheFirstHiddenQuestion()
     Editor e(1024, QStringLiteral("2"));
     TfrmMain &w = *e.window;
     TfrmResult result(&w);
-    w.frmResult = &result;
+    w.frmResult = [&result] { return &result; };
     TTask task = MeetingTask();
     task.Questions[2] = {QStringLiteral("Сколько проедет второй?"), QStringLiteral("80"), QStringLiteral("км"), {}};
     task.Questions[1].Question.clear(); // hidden: the check ends before the third

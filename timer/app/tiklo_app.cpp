@@ -1,6 +1,9 @@
 #include "tiklo_app.h"
 
+#include "controls_font.h"
+#include "font_preload.h"
 #include "font_substitutes.h"
+#include "program_icon.h"
 #include "qt_translations.h"
 #include "timer_icons.h"
 #include "timer_window.h"
@@ -39,19 +42,28 @@ public:
 
 int runTiklo(int argc, char **argv)
 {
+    // The fonts and the icon are made ready on worker threads while this one connects to the
+    // display and builds the window.
+    const std::shared_future<void> fontconfig = StartFontconfig();
     TimerApplication app(argc, argv);
+    const PreloadedPictures iconPictures(TimerIconFiles());
     // The application's title; as display name Qt would add it to every window title.
     QApplication::setApplicationName(QStringLiteral("Хронейка"));
-    QApplication::setWindowIcon(TimerProgramIcon());
     installFontSubstitutes();
+    const FontPreload fonts(fontconfig, {controlsFont()});
     installRussianQtTexts();
+    // Once the window is built, or for the message of a start-up that failed.
+    const auto setIcon = [&iconPictures] { QApplication::setWindowIcon(ProgramIcon(iconPictures)); };
     try {
         TfrmTimer frmTimer;
+        setIcon();
         frmTimer.show();
         return app.exec();
     } catch (const std::exception &error) {
+        setIcon();
         TimerApplication::showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
+        setIcon();
         TimerApplication::showError(QString());
     }
     return 1;

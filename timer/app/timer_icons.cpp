@@ -1,6 +1,6 @@
 #include "timer_icons.h"
 
-#include <QDir>
+#include "program_icon.h"
 
 static bool initIcons()
 {
@@ -9,14 +9,10 @@ static bool initIcons()
     return true;
 }
 
-QIcon TimerProgramIcon()
+QStringList TimerIconFiles()
 {
     [[maybe_unused]] static const bool ready = initIcons();
-    QIcon icon;
-    // One picture for each size the generator draws; each file knows its size.
-    for (const QString &name : QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("tiklo_*.png")}))
-        icon.addFile(QStringLiteral(":/icons/") + name);
-    return icon;
+    return ProgramIconFiles(QStringLiteral(":/icons"), QStringLiteral("tiklo"));
 }
 
 QIcon HelpButtonIcon()

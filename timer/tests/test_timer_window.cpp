@@ -1,4 +1,5 @@
 #include "paint_box.h"
+#include "program_icon.h"
 #include "radio_group.h"
 #include "settings_folder_fixture.h"
 #include "spin_edit.h"
@@ -338,7 +339,7 @@ private slots:
     // for, and the help button's question mark in place of the style's.
     void ownPicturesAreEmbedded()
     {
-        const QList<QSize> sizes = TimerProgramIcon().availableSizes();
+        const QList<QSize> sizes = ProgramIcon(PreloadedPictures(TimerIconFiles())).availableSizes();
         for (int size : {16, 32, 48, 256})
             QVERIFY(sizes.contains(QSize(size, size)));
         TfrmTimer window;

@@ -1,0 +1,44 @@
+#include "font_preload.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <fontconfig/fontconfig.h>
+
+std::shared_future<void> StartFontconfig()
+{
+    // Reads the configuration and the font caches; Qt's own FcInit() later finds them ready.
+    return std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+namespace {
+
+// Copies of one font share what Qt loads for it, unguarded: the worker makes fonts of its own.
+QStringList descriptions(const QList<QFont> &fonts)
+{
+    QStringList texts;
+    for (const QFont &font : fonts)
+        texts << font.toString();
+    return texts;
+}
+
+} // namespace
+
+FontPreload::FontPreload(std::shared_future<void> fontconfig, const QList<QFont> &fonts)
+    : fWorker(std::async(std::launch::async, [fontconfig = std::move(fontconfig), texts = descriptions(fonts)] {
+          fontconfig.wait();
+          QFontDatabase::families();
+          // Loading a font finds its family's fallbacks, which Qt keeps for every thread.
+          for (const QString &text : texts) {
+              QFont font;
+              font.fromString(text);
+              QFontMetrics(font).height();
+          }
+      }))
+{
+}
+
+FontPreload::~FontPreload()
+{
+    fWorker.wait();
+}
