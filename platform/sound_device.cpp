@@ -21,11 +21,23 @@ struct FreeWav {
 
 } // namespace
 
-SoundDevice::SoundDevice()
+SoundDevice::SoundDevice() : fOpener([this] { open(); })
 {
+}
+
+void SoundDevice::open()
+{
+    const auto opened = [this](SDL_AudioDeviceID device) {
+        std::lock_guard lock(fLock);
+        fDevice = device;
+        fOpened = true;
+        fChanged.notify_all();
+    };
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        opened(0);
         return;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = SoundMixer::Rate;
     wanted.format = SoundMixer::Format;
@@ -34,17 +46,30 @@ SoundDevice::SoundDevice()
     wanted.callback = &SoundDevice::fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    fDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (fDevice == 0) {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    SDL_PauseAudioDevice(fDevice, 0);
+    else
+        SDL_PauseAudioDevice(device, 0);
+    opened(device);
+}
+
+void SoundDevice::waitUntilOpened(std::unique_lock<std::mutex> &lock) const
+{
+    fChanged.wait(lock, [this] { return fOpened; });
+}
+
+bool SoundDevice::isOpen() const
+{
+    std::unique_lock lock(fLock);
+    waitUntilOpened(lock);
+    return fDevice != 0;
 }
 
 SoundDevice::~SoundDevice()
 {
     stop();
+    fOpener.join();
     {
         std::unique_lock lock(fLock);
         fChanged.wait(lock, [this] { return fCalls == 0; });
@@ -83,7 +108,8 @@ void SoundDevice::leave()
 bool SoundDevice::playWave(QByteArrayView image)
 {
     {
-        std::lock_guard lock(fLock);
+        std::unique_lock lock(fLock);
+        waitUntilOpened(lock);
         if (fDevice == 0 || fStopped || fWaveTaken || image.size() > INT32_MAX)
             return false;
         fWaveTaken = true;
@@ -116,6 +142,7 @@ bool SoundDevice::beep(int frequency, int durationMs)
     if (frequency < MinBeepFrequency || frequency > MaxBeepFrequency || durationMs < 0)
         return false;
     std::unique_lock lock(fLock);
+    waitUntilOpened(lock);
     if (fDevice == 0 || fStopped)
         return false;
     ++fCalls;

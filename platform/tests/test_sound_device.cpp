@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,8 +177,9 @@ private slots:
     void withoutADeviceEverySoundFailsAtOnce()
     {
         qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        // The device opens on a thread of its own; the driver is put back once that has ended.
+        const auto restore = qScopeGuard([] { qputenv("SDL_AUDIODRIVER", "disk"); });
         SoundDevice device;
-        qputenv("SDL_AUDIODRIVER", "disk");
         QVERIFY(!device.isOpen());
         QVERIFY(!device.playWave(pcm16WaveImage(44100, 2, Frames(20, 1))));
         QVERIFY(!device.beep(440, 1000));
