@@ -1,4 +1,4 @@
-// Draws the two programs' icons and the timer's help button picture. The output is committed,
+// Draws the two programs' icons and the pictures of the timer's buttons. The output is committed,
 // so the build never runs this; run it again after changing a drawing:
 //   cmake --build <build> --target program_icons
 //   QT_QPA_PLATFORM=offscreen <build>/tools/program_icons <repository>
@@ -181,6 +181,124 @@ QImage drawHelpButton()
     return image;
 }
 
+// The other buttons' pictures, for the same 22 x 22 flat buttons. Straight edges lie on the
+// pixel grid, so they stay sharp at 16 px.
+constexpr int ButtonSize = 16;
+const QColor GlyphInk(40, 40, 44);
+
+// Reset: two blue arrows chasing each other round a circle.
+QImage drawResetButton()
+{
+    QImage image = kit::transparentCanvas(ButtonSize, ButtonSize);
+    QPainter p(&image);
+    kit::smooth(p);
+    const QPointF centre(8, 8);
+    const double r = 4.6;
+    const QRectF circle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    // Each arrow runs anticlockwise over 130 degrees and ends in a head; the second is the
+    // first turned half round.
+    QPainterPath arcs;
+    QPainterPath heads;
+    for (double start : {35.0, 215.0}) {
+        const double end = start + 130;
+        arcs.arcMoveTo(circle, start);
+        arcs.arcTo(circle, start, end - start);
+        const double a = end * std::numbers::pi / 180;
+        const QPointF at(centre.x() + r * std::cos(a), centre.y() - r * std::sin(a));
+        const QPointF ahead(-std::sin(a), -std::cos(a));
+        const QPointF outward(std::cos(a), -std::sin(a));
+        heads.moveTo(at + 3.0 * ahead);
+        heads.lineTo(at + 2.8 * outward - 0.4 * ahead);
+        heads.lineTo(at - 2.8 * outward - 0.4 * ahead);
+        heads.closeSubpath();
+    }
+    // A dark edge first, then the blue body over it.
+    const QColor edge(15, 60, 150);
+    p.setPen(QPen(edge, 3.4, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arcs);
+    p.setPen(QPen(edge, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(edge);
+    p.drawPath(heads);
+    QLinearGradient body(0, 2, 0, 14);
+    body.setColorAt(0, QColor(100, 170, 255));
+    body.setColorAt(1, QColor(30, 100, 220));
+    p.setPen(QPen(QBrush(body), 1.8, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arcs);
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawPath(heads);
+    return image;
+}
+
+// Settings: a sheet with a list on it, a mark and a line for each entry.
+QImage drawSettingsButton()
+{
+    QImage image = kit::transparentCanvas(ButtonSize, ButtonSize);
+    QPainter p(&image);
+    kit::smooth(p);
+    QLinearGradient paper(0, 2, 0, 14);
+    paper.setColorAt(0, Qt::white);
+    paper.setColorAt(1, QColor(215, 228, 245));
+    p.setPen(QPen(GlyphInk, 1));
+    p.setBrush(paper);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.2, 1.2);
+    p.setPen(Qt::NoPen);
+    for (int y = 4; y <= 10; y += 2) {
+        p.setBrush(QColor(30, 90, 200));
+        p.drawRect(QRectF(4, y, 1, 1));
+        p.setBrush(GlyphInk);
+        p.drawRect(QRectF(6, y, 6, 1));
+    }
+    return image;
+}
+
+// Start: a dark triangle pointing right.
+QImage drawStartButton()
+{
+    QImage image = kit::transparentCanvas(ButtonSize, ButtonSize);
+    QPainter p(&image);
+    kit::smooth(p);
+    QPainterPath triangle;
+    triangle.moveTo(4, 2);
+    triangle.lineTo(14, 8);
+    triangle.lineTo(4, 14);
+    triangle.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(GlyphInk);
+    p.drawPath(triangle);
+    return image;
+}
+
+// Freeze: two dark upright bars.
+QImage drawFreezeButton()
+{
+    QImage image = kit::transparentCanvas(ButtonSize, ButtonSize);
+    QPainter p(&image);
+    kit::smooth(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(GlyphInk);
+    p.drawRect(QRectF(4, 3, 3, 10));
+    p.drawRect(QRectF(9, 3, 3, 10));
+    return image;
+}
+
+// Full screen: a window frame under a thick title bar.
+QImage drawFullScreenButton()
+{
+    QImage image = kit::transparentCanvas(ButtonSize, ButtonSize);
+    QPainter p(&image);
+    kit::smooth(p);
+    p.setPen(QPen(GlyphInk, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(GlyphInk);
+    p.drawRect(QRectF(1, 1, 14, 4));
+    return image;
+}
+
 // Writes the pictures of one program and the resource list that embeds them.
 void writeSet(const QString &folder, const QString &qrcPath, const QString &prefix,
               const QList<QPair<QString, QImage>> &pictures)
@@ -219,7 +337,12 @@ int main(int argc, char **argv)
         timer.append({QStringLiteral("tiklo_%1.png").arg(size), drawTimerIcon(size)});
         trainer.append({QStringLiteral("motion_%1.png").arg(size), drawTrainerIcon(size)});
     }
+    timer.append({QStringLiteral("reset.png"), drawResetButton()});
+    timer.append({QStringLiteral("settings.png"), drawSettingsButton()});
     timer.append({QStringLiteral("help.png"), drawHelpButton()});
+    timer.append({QStringLiteral("start.png"), drawStartButton()});
+    timer.append({QStringLiteral("freeze.png"), drawFreezeButton()});
+    timer.append({QStringLiteral("full_screen.png"), drawFullScreenButton()});
     writeSet(root.filePath("timer/resources/icons"), root.filePath("timer/resources/tiklo_icons.qrc"),
              QStringLiteral("/icons"), timer);
     writeSet(root.filePath("motion/app/icons"), root.filePath("motion/app/motion_icons.qrc"),

@@ -15,8 +15,8 @@ QStringList TimerIconFiles()
     return ProgramIconFiles(QStringLiteral(":/icons"), QStringLiteral("tiklo"));
 }
 
-QIcon HelpButtonIcon()
+QIcon ButtonIcon(const QString &name)
 {
     [[maybe_unused]] static const bool ready = initIcons();
-    return QIcon(QStringLiteral(":/icons/help.png"));
+    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
 }

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -170,11 +169,11 @@ void TfrmTimer::createSetupBox()
     connect(tbarDelay, &QSlider::valueChanged, this, [this](int ms) { fCount.setDelay(ms); });
 }
 
-QToolButton *TfrmTimer::createButton(const QString &name, int icon, const QString &hint, int x, int y)
+QToolButton *TfrmTimer::createButton(const QString &name, const QIcon &icon, const QString &hint, int x, int y)
 {
     auto *button = new QToolButton(gbButtons);
     button->setObjectName(name);
-    button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+    button->setIcon(icon);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     // The hint shows in the status bar only, never as a tooltip.
@@ -192,25 +191,23 @@ void TfrmTimer::createButtons()
     gbButtons->setGeometry(204, 16, 84, 84);
 
     btnReset = createButton(
-        QStringLiteral("btnReset"), QStyle::SP_BrowserReload,
+        QStringLiteral("btnReset"), ButtonIcon(QStringLiteral("reset")),
         QStringLiteral("Полный сброс таймера, счётчиков и времени остановки к начальным значениям (Pause/Break)"),
         8, 22);
-    btnSettings = createButton(QStringLiteral("btnSettings"), QStyle::SP_FileDialogDetailedView,
+    btnSettings = createButton(QStringLiteral("btnSettings"), ButtonIcon(QStringLiteral("settings")),
                                QStringLiteral("Вызов окна настройки дополнительных параметров таймера"),
                                31, 22);
-    btnHelp = createButton(QStringLiteral("btnHelp"), QStyle::SP_DialogHelpButton,
+    btnHelp = createButton(QStringLiteral("btnHelp"), ButtonIcon(QStringLiteral("help")),
                            QStringLiteral("Справка"), 54, 22);
-    // The style's own help picture reads as "close" at this size.
-    btnHelp->setIcon(HelpButtonIcon());
     btnStart = createButton(
-        QStringLiteral("btnStart"), QStyle::SP_MediaPlay,
+        QStringLiteral("btnStart"), ButtonIcon(QStringLiteral("start")),
         QStringLiteral("Пуск/Остановка таймера с приведением счётчиков к начальным значениям (Enter)"),
         8, 50);
-    btnFreeze = createButton(QStringLiteral("btnFreeze"), QStyle::SP_MediaPause,
+    btnFreeze = createButton(QStringLiteral("btnFreeze"), ButtonIcon(QStringLiteral("freeze")),
                              QStringLiteral("Заморозка/разморозка таймера без сброса счётчиков (Пробел)"),
                              31, 50);
     btnSwitchScreenMode = createButton(
-        QStringLiteral("btnSwitchScreenMode"), QStyle::SP_TitleBarMaxButton,
+        QStringLiteral("btnSwitchScreenMode"), ButtonIcon(QStringLiteral("full_screen")),
         QStringLiteral("Переводит таймер в полноэкранный режим и обратно (Alt+Enter)"), 54, 50);
 }
 

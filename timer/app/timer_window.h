@@ -100,7 +100,7 @@ private:
     void createSetupBox();
     void createButtons();
     void createDisplayMenu();
-    QToolButton *createButton(const QString &name, int icon, const QString &hint, int x, int y);
+    QToolButton *createButton(const QString &name, const QIcon &icon, const QString &hint, int x, int y);
 
     // The count and the controls.
     void btnCtrlClick(QObject *sender);

@@ -335,17 +335,42 @@ private slots:
         QCOMPARE(window.statusbarHints->font().pixelSize(), 11);
     }
 
-    // The pictures drawn for the program come with it: its icon in every size a desktop asks
-    // for, and the help button's question mark in place of the style's.
-    void ownPicturesAreEmbedded()
+    // The program's icon comes with it in every size a desktop asks for.
+    void programIconComesInEverySize()
     {
         const QList<QSize> sizes = ProgramIcon(PreloadedPictures(TimerIconFiles())).availableSizes();
         for (int size : {16, 32, 48, 256})
             QVERIFY(sizes.contains(QSize(size, size)));
+    }
+
+    // Each button of the "Операции" box shows the picture drawn for it, in place of the style's,
+    // on a clear ground so the raised button shows round it.
+    void ownPicturesAreEmbedded_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("reset") << "btnReset" << ":/icons/reset.png";
+        QTest::newRow("settings") << "btnSettings" << ":/icons/settings.png";
+        QTest::newRow("help") << "btnHelp" << ":/icons/help.png";
+        QTest::newRow("start") << "btnStart" << ":/icons/start.png";
+        QTest::newRow("freeze") << "btnFreeze" << ":/icons/freeze.png";
+        QTest::newRow("full screen") << "btnSwitchScreenMode" << ":/icons/full_screen.png";
+    }
+
+    void ownPicturesAreEmbedded()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
         TfrmTimer window;
-        const QImage help = window.btnHelp->icon().pixmap(16).toImage();
-        QVERIFY(!help.isNull());
-        QCOMPARE(help, HelpButtonIcon().pixmap(16).toImage());
+        const auto *shown = window.gbButtons->findChild<QToolButton *>(button);
+        QVERIFY(shown);
+        const QImage drawn(file);
+        QCOMPARE(drawn.size(), QSize(16, 16));
+        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
+        // Both as the screen takes them, so rounding in the conversion does not count.
+        const QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(shown->icon().pixmap(16).toImage().convertToFormat(premultiplied),
+                 drawn.convertToFormat(premultiplied));
     }
 
     // A hand-edited file may give a display's background as a system colour.
