@@ -1,25 +1,18 @@
 // Time from the start of a process to the first painted frame of its window, for both programs
 // beside an empty Qt window, in one run and on one display (./dev bench gives it an Xvfb
-// screen). Each measurement starts this program again as a child ("--child empty", "motion" or
-// "tiklo") that prints the steady clock at its first paint; the trainer starts as users start
-// it, with no mode given (the lesson), the timer with the settings of a first start.
-#include "motion_app.h"
-#include "tiklo_app.h"
-
-#include <QApplication>
+// screen). Each program is started as users start it, from its own file in the build with no
+// arguments (the trainer in its lesson, the timer with the settings of a first start); a small
+// library loaded into it prints the steady clock at its first paint.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,45 +26,19 @@ int64_t steadyNowNs()
         .count();
 }
 
-// Prints the time of the first paint of any window and ends the child.
-class FirstPaintProbe : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
-            std::printf("%lld\n", static_cast<long long>(steadyNowNs()));
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return false;
-    }
+const std::map<std::string, QString> programs = {
+    {"empty", QStringLiteral(EMPTY_WINDOW_PATH)},
+    {"motion", QStringLiteral(MOTION_PATH)},
+    {"tiklo", QStringLiteral(TIKLO_PATH)},
 };
 
-void installProbe()
-{
-    if (qEnvironmentVariableIsSet("DELMIRA_FIRST_PAINT_PROBE"))
-        QCoreApplication::instance()->installEventFilter(new FirstPaintProbe);
-}
-Q_COREAPP_STARTUP_FUNCTION(installProbe)
-
-int runEmptyWindow(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1016, 732);
-    window.show();
-    return app.exec();
-}
-
-QString selfPath;
 std::map<std::string, std::vector<double>> timesMs;
 
-void startupToFirstPaint(benchmark::State &state, const char *child)
+void startupToFirstPaint(benchmark::State &state, const std::string &program)
 {
     static QTemporaryDir settingsHome; // the timer's settings file, as at a first start
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DELMIRA_FIRST_PAINT_PROBE", "1");
+    env.insert("LD_PRELOAD", QStringLiteral(PROBE_PATH));
     env.insert("XDG_CONFIG_HOME", settingsHome.path());
     env.insert("SDL_AUDIODRIVER", "dummy");
     if (env.value("DISPLAY").isEmpty() && env.value("WAYLAND_DISPLAY").isEmpty())
@@ -80,19 +47,19 @@ void startupToFirstPaint(benchmark::State &state, const char *child)
         QProcess process;
         process.setProcessEnvironment(env);
         const int64_t started = steadyNowNs();
-        process.start(selfPath, {"--child", child});
+        process.start(programs.at(program), {});
         if (!process.waitForFinished(30000)) {
             process.kill();
-            state.SkipWithError("the child did not paint within 30 s");
+            state.SkipWithError("the program did not paint within 30 s");
             return;
         }
         const int64_t painted = process.readAllStandardOutput().trimmed().toLongLong();
         if (painted <= started) {
-            state.SkipWithError("the child printed no paint time");
+            state.SkipWithError("the program printed no paint time");
             return;
         }
         state.SetIterationTime(double(painted - started) / 1e9);
-        timesMs[child].push_back(double(painted - started) / 1e6);
+        timesMs[program].push_back(double(painted - started) / 1e6);
     }
 }
 
@@ -106,22 +73,12 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
-        char *childArgv[] = {argv[0], nullptr};
-        if (std::strcmp(argv[2], "empty") == 0)
-            return runEmptyWindow(1, childArgv);
-        if (std::strcmp(argv[2], "tiklo") == 0)
-            return runTiklo(1, childArgv);
-        return runMotion(1, childArgv);
-    }
     QCoreApplication core(argc, argv);
-    selfPath = QCoreApplication::applicationFilePath();
     // Taken in turns, so that a busy moment of the machine falls on all three alike.
     constexpr int kRounds = 5;
     for (int round = 0; round < kRounds; ++round)
-        for (const char *child : {"empty", "motion", "tiklo"})
-            benchmark::RegisterBenchmark(("startup_to_first_paint/" + std::string(child)).c_str(),
-                                         startupToFirstPaint, child)
+        for (const std::string program : {"empty", "motion", "tiklo"})
+            benchmark::RegisterBenchmark(("startup_to_first_paint/" + program).c_str(), startupToFirstPaint, program)
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
