@@ -1,11 +1,12 @@
 // Time from the start of a process to the first painted frame of its window, for both programs
-// beside an empty Qt window, in one run and on one display (./dev bench gives it an Xvfb
-// screen). Each program is started as users start it, from its own file in the build with no
+// beside an empty Qt window (of the trainer's designed size, and over the whole screen), in one
+// run and on one display (./dev bench gives it an Xvfb screen). Each program is started as users start it, from its own file in the build with no
 // arguments (the trainer in its lesson, the timer with the settings of a first start); a small
 // library loaded into it prints the steady clock at its first paint.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,10 +27,17 @@ int64_t steadyNowNs()
         .count();
 }
 
-const std::map<std::string, QString> programs = {
-    {"empty", QStringLiteral(EMPTY_WINDOW_PATH)},
-    {"motion", QStringLiteral(MOTION_PATH)},
-    {"tiklo", QStringLiteral(TIKLO_PATH)},
+struct Program {
+    QString file;
+    QStringList arguments;
+};
+
+const std::map<std::string, Program> programs = {
+    {"empty", {QStringLiteral(EMPTY_WINDOW_PATH), {}}},
+    // The floor of the trainer's own first frame, which covers the screen.
+    {"empty_full_screen", {QStringLiteral(EMPTY_WINDOW_PATH), {QStringLiteral("--full-screen")}}},
+    {"motion", {QStringLiteral(MOTION_PATH), {}}},
+    {"tiklo", {QStringLiteral(TIKLO_PATH), {}}},
 };
 
 std::map<std::string, std::vector<double>> timesMs;
@@ -47,7 +55,7 @@ void startupToFirstPaint(benchmark::State &state, const std::string &program)
         QProcess process;
         process.setProcessEnvironment(env);
         const int64_t started = steadyNowNs();
-        process.start(programs.at(program), {});
+        process.start(programs.at(program).file, programs.at(program).arguments);
         if (!process.waitForFinished(30000)) {
             process.kill();
             state.SkipWithError("the program did not paint within 30 s");
@@ -77,17 +85,20 @@ int main(int argc, char **argv)
     // Taken in turns, so that a busy moment of the machine falls on all three alike.
     constexpr int kRounds = 5;
     for (int round = 0; round < kRounds; ++round)
-        for (const std::string program : {"empty", "motion", "tiklo"})
+        for (const std::string program : {"empty", "empty_full_screen", "motion", "tiklo"})
             benchmark::RegisterBenchmark(("startup_to_first_paint/" + program).c_str(), startupToFirstPaint, program)
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const double empty = median(timesMs["empty"]);
-    if (empty > 0)
+    const double emptyFullScreen = median(timesMs["empty_full_screen"]);
+    const double motion = median(timesMs["motion"]);
+    const double tiklo = median(timesMs["tiklo"]);
+    if (empty > 0 && emptyFullScreen > 0)
         std::printf("start-up to first paint, median: empty window %.1f ms, motion %.1f ms (%.2fx), "
-                    "tiklo %.1f ms (%.2fx)\n",
-                    empty, median(timesMs["motion"]), median(timesMs["motion"]) / empty,
-                    median(timesMs["tiklo"]), median(timesMs["tiklo"]) / empty);
+                    "tiklo %.1f ms (%.2fx); empty full-screen window %.1f ms, motion %.2fx that\n",
+                    empty, motion, motion / empty, tiklo, tiklo / empty, emptyFullScreen,
+                    motion / emptyFullScreen);
     return 0;
 }
