@@ -19,8 +19,9 @@
 
 namespace {
 
-// Sizes a desktop asks a window icon for: title bar, task bar, switcher, launcher.
-constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// Sizes a desktop asks a window icon for: title bar, task bar, switcher. No larger: every size
+// goes to the window manager with each window, and a 256 one took a millisecond of start-up.
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128};
 
 // A point on a circle of radius r round (cx, cy), at a clock position of 0 to 60 minutes.
 QPointF onDial(double cx, double cy, double r, double minutes)

@@ -339,7 +339,7 @@ private slots:
     void programIconComesInEverySize()
     {
         const QList<QSize> sizes = ProgramIcon(PreloadedPictures(TimerIconFiles())).availableSizes();
-        for (int size : {16, 32, 48, 256})
+        for (int size : {16, 32, 48, 128})
             QVERIFY(sizes.contains(QSize(size, size)));
     }
 
