@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
@@ -24,17 +25,23 @@ QStringList descriptions(const QList<QFont> &fonts)
 
 } // namespace
 
-FontPreload::FontPreload(std::shared_future<void> fontconfig, const QList<QFont> &fonts)
-    : fWorker(std::async(std::launch::async, [fontconfig = std::move(fontconfig), texts = descriptions(fonts)] {
-          fontconfig.wait();
-          QFontDatabase::families();
-          // Loading a font finds its family's fallbacks, which Qt keeps for every thread.
-          for (const QString &text : texts) {
-              QFont font;
-              font.fromString(text);
-              QFontMetrics(font).height();
-          }
-      }))
+FontPreload::FontPreload(std::shared_future<void> fontconfig, const QList<QFont> &fonts,
+                         const QStringList &samples)
+    : fWorker(std::async(std::launch::async,
+                         [fontconfig = std::move(fontconfig),
+                          texts = descriptions(QList<QFont>(fonts) << QGuiApplication::font()), samples] {
+                             fontconfig.wait();
+                             QFontDatabase::families();
+                             // Laying out the samples finds each family's fallbacks for the
+                             // scripts of the texts, which Qt keeps for every thread.
+                             for (const QString &text : texts) {
+                                 QFont font;
+                                 font.fromString(text);
+                                 const QFontMetrics metrics(font);
+                                 for (const QString &sample : samples)
+                                     metrics.horizontalAdvance(sample);
+                             }
+                         }))
 {
 }
 

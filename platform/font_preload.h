@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QList>
+#include <QStringList>
 
 #include <future>
 
@@ -12,15 +13,17 @@
 //     const std::shared_future<void> fontconfig = StartFontconfig();
 //     QApplication app(argc, argv);
 //     installFontSubstitutes();
-//     FontPreload fonts(fontconfig, {...});
+//     FontPreload fonts(fontconfig, {...}, {...});
 std::shared_future<void> StartFontconfig();
 
-// Loads Qt's list of font families and each font given, with its fallbacks, on a worker
-// thread. The main thread takes what the worker has loaded (the font list is shared); where it
-// gets there first it simply loads it itself.
+// Loads Qt's list of font families and each font given, and the application's own, with their
+// fallbacks, on a worker thread. Fallbacks go by script, so the samples are texts of the program,
+// one for each script its texts use (figures on their own count as one), in the order the window
+// shows them. The main thread takes what the worker has loaded (the
+// font list and the fallbacks are shared); where it gets there first it loads it itself.
 class FontPreload {
 public:
-    FontPreload(std::shared_future<void> fontconfig, const QList<QFont> &fonts);
+    FontPreload(std::shared_future<void> fontconfig, const QList<QFont> &fonts, const QStringList &samples);
     // Waits for the worker, which uses the application object: make this after that object.
     ~FontPreload();
 

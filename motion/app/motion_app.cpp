@@ -48,8 +48,9 @@ int runMotion(int argc, char **argv)
     // The application's title; as display name Qt would add it to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("Дельмира"));
     installFontSubstitutes();
-    // The window's own font and its title's.
-    const FontPreload fonts(fontconfig, {Verdana(12), PixelFont(QStringLiteral("Times New Roman"), 9, true)});
+    // The window's own font and its title's, for figures and for Russian words.
+    const FontPreload fonts(fontconfig, {Verdana(12), PixelFont(QStringLiteral("Times New Roman"), 9, true)},
+                            {QStringLiteral("12"), QStringLiteral("Движение навстречу")});
     installRussianQtTexts();
 
     TfrmMain frmMain(nullptr, QString(), arguments);

@@ -22,7 +22,7 @@ void TestFontPreload::fontsLoadBesideTheMainThread()
     serif.setPixelSize(24);
     int heights[2] = {};
     {
-        const FontPreload fonts(StartFontconfig(), {bold, serif});
+        const FontPreload fonts(StartFontconfig(), {bold, serif}, {QStringLiteral("Пуск"), QStringLiteral("12")});
         heights[0] = QFontMetrics(bold).height();
         heights[1] = QFontMetrics(serif).height();
     }

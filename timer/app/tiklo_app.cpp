@@ -50,7 +50,8 @@ int runTiklo(int argc, char **argv)
     // The application's title; as display name Qt would add it to every window title.
     QApplication::setApplicationName(QStringLiteral("Хронейка"));
     installFontSubstitutes();
-    const FontPreload fonts(fontconfig, {controlsFont()});
+    const FontPreload fonts(fontconfig, {controlsFont()},
+                            {QStringLiteral("0"), QStringLiteral("Управление таймером")});
     installRussianQtTexts();
     // Once the window is built, or for the message of a start-up that failed.
     const auto setIcon = [&iconPictures] { QApplication::setWindowIcon(ProgramIcon(iconPictures)); };
