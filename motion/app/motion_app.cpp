@@ -9,7 +9,6 @@
 #include "qt_translations.h"
 #include "result_form.h"
 #include "window_pictures.h"
-#include "window_style.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -43,14 +42,12 @@ int runMotion(int argc, char **argv)
     // display and builds the window.
     const std::shared_future<void> fontconfig = StartFontconfig();
     QApplication app(argc, argv);
+    const FontListPreload fontList(fontconfig);
     const PreloadedPictures iconPictures(MotionIconFiles());
     PreloadWindowPictures();
     // The application's title; as display name Qt would add it to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("Дельмира"));
     installFontSubstitutes();
-    // The window's own font and its title's, for figures and for Russian words.
-    const FontPreload fonts(fontconfig, {Verdana(12), PixelFont(QStringLiteral("Times New Roman"), 9, true)},
-                            {QStringLiteral("12"), QStringLiteral("Движение навстречу")});
     installRussianQtTexts();
 
     TfrmMain frmMain(nullptr, QString(), arguments);

@@ -1,6 +1,5 @@
 #include "tiklo_app.h"
 
-#include "controls_font.h"
 #include "font_preload.h"
 #include "font_substitutes.h"
 #include "program_icon.h"
@@ -46,12 +45,11 @@ int runTiklo(int argc, char **argv)
     // display and builds the window.
     const std::shared_future<void> fontconfig = StartFontconfig();
     TimerApplication app(argc, argv);
+    const FontListPreload fontList(fontconfig);
     const PreloadedPictures iconPictures(TimerIconFiles());
     // The application's title; as display name Qt would add it to every window title.
     QApplication::setApplicationName(QStringLiteral("Хронейка"));
     installFontSubstitutes();
-    const FontPreload fonts(fontconfig, {controlsFont()},
-                            {QStringLiteral("0"), QStringLiteral("Управление таймером")});
     installRussianQtTexts();
     // Once the window is built, or for the message of a start-up that failed.
     const auto setIcon = [&iconPictures] { QApplication::setWindowIcon(ProgramIcon(iconPictures)); };
