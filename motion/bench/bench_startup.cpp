@@ -83,7 +83,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication core(argc, argv);
     // Taken in turns, so that a busy moment of the machine falls on all three alike.
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round)
         for (const std::string program : {"empty", "empty_full_screen", "motion", "tiklo"})
             benchmark::RegisterBenchmark(("startup_to_first_paint/" + program).c_str(), startupToFirstPaint, program)
