@@ -5,6 +5,7 @@
 // It writes motion/data/ (road and object pictures, roads.ini, units.ini) and
 // motion/app/pictures/ with motion/app/pictures.qrc. Everything is drawn here with QPainter
 // in DejaVu and Liberation fonts, so the same Qt gives the same files.
+#include "generator_args.h"
 #include "motion_pictures.h"
 #include "picture_kit.h"
 
@@ -16,20 +17,18 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawOffscreenUnlessAsked();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: motion_pictures <repository folder>\n");
+    const std::optional<QDir> repository = RepositoryFolder(argc, argv, "motion_pictures");
+    if (!repository)
         return 2;
-    }
     // Another font would change every caption, so the output would no longer match.
     for (const char *family : {"DejaVu Sans", "Liberation Sans"})
         if (!QFontDatabase::families().contains(QLatin1String(family))) {
             std::fprintf(stderr, "motion_pictures: font %s is missing (fonts-dejavu-core, fonts-liberation2)\n", family);
             return 1;
         }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir &root = *repository;
     const QString dataDir = root.filePath("motion/data");
     const QString appDir = root.filePath("motion/app");
     if (!QDir().mkpath(dataDir) || !QDir().mkpath(appDir + "/pictures")) {

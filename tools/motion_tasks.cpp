@@ -4,6 +4,7 @@
 //   cmake --build <build> --target motion_tasks
 //   <build>/tools/motion_tasks <repository>
 // The content test checks that the committed files are what the sources give.
+#include "generator_args.h"
 #include "picture_kit.h"
 #include "task_file.h"
 #include "task_source.h"
@@ -64,11 +65,10 @@ void writeTasks(const std::vector<TTaskSource> &sources, const QString &folder)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: motion_tasks <repository folder>\n");
+    const std::optional<QDir> repository = RepositoryFolder(argc, argv, "motion_tasks");
+    if (!repository)
         return 2;
-    }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir &root = *repository;
     const QString dataDir = root.filePath("motion/data");
     const QString tasksDir = root.filePath("motion/tasks");
     if (!QDir().mkpath(tasksDir))

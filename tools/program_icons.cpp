@@ -5,6 +5,7 @@
 // It writes timer/resources/icons/ with timer/resources/tiklo_icons.qrc and motion/app/icons/
 // with motion/app/motion_icons.qrc. Everything is drawn with QPainter paths, no font, so the
 // same Qt gives the same files.
+#include "generator_args.h"
 #include "picture_kit.h"
 
 #include <QDir>
@@ -323,14 +324,12 @@ void writeSet(const QString &folder, const QString &qrcPath, const QString &pref
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawOffscreenUnlessAsked();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: program_icons <repository folder>\n");
+    const std::optional<QDir> repository = RepositoryFolder(argc, argv, "program_icons");
+    if (!repository)
         return 2;
-    }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir &root = *repository;
 
     QList<QPair<QString, QImage>> timer;
     QList<QPair<QString, QImage>> trainer;

@@ -4,6 +4,7 @@
 //   cmake --build <build> --target timer_about_frames
 //   QT_QPA_PLATFORM=offscreen <build>/tools/timer_about_frames <repository>
 // It writes timer/resources/about/frame_0.png to frame_3.png and timer/resources/about_frames.qrc.
+#include "generator_args.h"
 #include "picture_kit.h"
 
 #include <QDir>
@@ -136,14 +137,12 @@ QImage drawFrame(const Pose &pose)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DrawOffscreenUnlessAsked();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: timer_about_frames <repository folder>\n");
+    const std::optional<QDir> repository = RepositoryFolder(argc, argv, "timer_about_frames");
+    if (!repository)
         return 2;
-    }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir &root = *repository;
     const QString resources = root.filePath("timer/resources");
     if (!QDir().mkpath(resources + "/about")) {
         std::fprintf(stderr, "timer_about_frames: cannot make the output folder\n");

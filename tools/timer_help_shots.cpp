@@ -6,6 +6,7 @@
 // It writes timer/resources/help/shots/*.png. Each shot starts from a settings file of its own
 // in a scratch folder, so the user's settings neither change the pictures nor are touched; a
 // shot of a running count waits for its ticks in real time (a few seconds).
+#include "generator_args.h"
 #include "display_font.h"
 #include "font_substitutes.h"
 #include "paint_box.h"
@@ -82,11 +83,10 @@ int main(int argc, char **argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Хронейка"));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: timer_help_shots <repository folder>\n");
+    const std::optional<QDir> repository = RepositoryFolder(argc, argv, "timer_help_shots");
+    if (!repository)
         return 2;
-    }
-    const QDir root(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    const QDir &root = *repository;
     shotsFolder = root.filePath(QStringLiteral("timer/resources/help/shots"));
     if (!QDir().mkpath(shotsFolder))
         fail(QStringLiteral("cannot make %1").arg(shotsFolder));

@@ -5,6 +5,7 @@
 // It writes timer/resources/sounds/ and timer/resources/sounds.qrc. The sounds are soft struck
 // bells and wood, quiet enough for a classroom: the start a rising chord, the stop the four-note
 // chimes of a clock tower and a closing chord, the seconds a high and a low knock in turn.
+#include "generator_args.h"
 #include "sound_kit.h"
 
 #include <QDir>
@@ -80,11 +81,10 @@ Sound tickSound(double frequency)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: timer_sounds <repository folder>\n");
+    const std::optional<QDir> repository = RepositoryFolder(argc, argv, "timer_sounds");
+    if (!repository)
         return 2;
-    }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir &root = *repository;
     const QString dir = root.filePath("timer/resources");
     if (!QDir().mkpath(dir + "/sounds")) {
         std::fprintf(stderr, "timer_sounds: cannot make %s/sounds\n", qPrintable(dir));
