@@ -84,12 +84,12 @@ public:
     // Draws the speed arrows of the objects on the road (main_window_road.cpp).
     void DrawSpeedArrows();
 
-    // For tests: the trainer's state to read, and to set where a case starts from it. The queue
-    // is null before FormCreate.
+    // For tests: the trainer's state to read. The queue is null before FormCreate.
     TrainerMode mode() const { return CurrentMode; }
-    void setMode(TrainerMode mode) { CurrentMode = mode; }
-    UnitRecArray &unitRecs() { return UnitRecs; }
+    const UnitRecArray &unitRecs() const { return UnitRecs; }
     bool hintsUsed() const { return HintsUsed; }
+    // Only opening a task clears the flag, and that closes every hint area: a test clears it to
+    // see that closing a hint area sets it too.
     void setHintsUsed(bool used) { HintsUsed = used; }
     const QStringList &lessonList() const { return LessonList; }
     const std::vector<TRoad> &roads() const { return Roads; }

@@ -1,24 +1,44 @@
 #pragma once
 // A trainer started in the editor (or the mode given) on a data folder of its own: one road kind with a plain, a
 // right and a left picture in three colours, and a palette of three objects; the window runs
-// on a hand-ticked timer.
+// on a hand-ticked timer. A case reaches its starting state as a user does: objects dragged,
+// values typed into the properties panel, tasks opened from files.
 #include "cp1251.h"
 #include "main_window.h"
+#include "number_format.h"
 #include "picture_box.h"
+#include "speed_button.h"
+#include "task_file.h"
 #include "window_controls.h"
 #include "window_timer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 namespace EditorFixture {
 
 inline const QRgb kPlainRoad = qRgb(200, 200, 200);
 inline const QRgb kRightRoad = qRgb(200, 0, 0);
 inline const QRgb kLeftRoad = qRgb(0, 0, 200);
+
+// Types into a field as a user does: a click into it first unless it has the focus, then the
+// text over what it holds; an empty text deletes it.
+inline void TypeInto(QLineEdit *field, const QString &text)
+{
+    if (!field->hasFocus())
+        QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
+}
 
 struct Editor {
     explicit Editor(int width = 1024, const QString &mode = QStringLiteral("3"), bool startNow = true)
@@ -113,6 +133,32 @@ struct Editor {
         for (const QPoint &p : path)
             QTest::mouseMove(window.get(), p);
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, path.last());
+    }
+
+    // Opens the properties panel of the object in the slot with its button, types each text
+    // into the panel's field named beside it (boxV, boxT, boxS, boxN) and clicks OK.
+    void fillProperties(int slot, const QList<std::pair<const char *, QString>> &typed)
+    {
+        Control<SpeedButton>(*window, qPrintable(QStringLiteral("btnPlus") + NumToStr(slot)))->click();
+        for (const auto &[name, text] : typed)
+            TypeInto(Control<QLineEdit>(*window, name), text);
+        QTest::mouseClick(Control<SpeedButton>(*window, "btnAccept"), Qt::LeftButton);
+    }
+
+    // Writes the bytes to a file of tasks/ and gives its path.
+    QString writeTask(const QString &name, const QByteArray &bytes) const
+    {
+        QString path = folder.filePath("tasks/" + name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+
+    // Opens the task as the program does: from a task file the core's encoder wrote.
+    void openTask(const TaskData &task)
+    {
+        QVERIFY(window->LoadTask(writeTask(QStringLiteral("task.tsk"), EncodeTask(task))));
     }
 
     QTemporaryDir folder;

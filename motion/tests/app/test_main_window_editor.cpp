@@ -31,7 +31,10 @@ private slots:
         TfrmMain &w = *e.window;
         auto *imgUnit1 = Control<PictureBox>(w, "imgUnit1");
         auto *btnPlus1 = Control<SpeedButton>(w, "btnPlus1");
-        w.unitRecs()[0].V = {7, true};
+        // The slot's last object had a speed and left the road.
+        e.dragFromPalette(0, {QPoint(300, 200)});
+        e.fillProperties(1, {{"boxV", "7"}});
+        e.dragPlaced(imgUnit1, {QPoint(300, 100)});
         e.dragFromPalette(1, {QPoint(300, 300), QPoint(400, 250)});
         QVERIFY(!imgUnit1->isHidden());
         QCOMPARE(imgUnit1->pos(), QPoint(388, 238));

@@ -46,7 +46,7 @@ private slots:
         auto *boxProperties = Control<QWidget>(w, "boxProperties");
         auto *boxV = Control<QLineEdit>(w, "boxV");
         e.dragFromPalette(0, {QPoint(pictureLeft + 12, 200)});
-        w.unitRecs()[0].V = {5.5, true};
+        e.fillProperties(1, {{"boxV", "5.5"}});
         btnPlus1->click();
         QCOMPARE(btnPlus1->x(), buttonLeft);
         QCOMPARE(boxProperties->pos(), QPoint(panelLeft, btnPlus1->y()));

@@ -81,12 +81,11 @@ private slots:
         QFETCH(bool, drawn);
         Editor e;
         TfrmMain &w = *e.window;
-        auto *imgUnit1 = Control<PictureBox>(w, "imgUnit1");
         auto *imgRoad = Control<PictureBox>(w, "imgRoad");
-        imgUnit1->setGeometry(200, 230, 25, 25);
-        imgUnit1->show();
-        w.unitRecs()[0].V = {speed, given};
-        w.unitRecs()[0].Direction = direction;
+        TaskData task;
+        task.Units[0] = TUnitRec{{speed, given}, {}, {}, {}, 200, 230, direction};
+        task.Pictures[0] = {QStringLiteral("unit_car.bmp"), QStringLiteral("Автомобиль")};
+        e.openTask(task);
         w.DrawSpeedArrows();
         const QImage road = imgRoad->picture();
         // Shaft from 229 to 269 at road y 82; nothing 40 pixels further, where a stretched

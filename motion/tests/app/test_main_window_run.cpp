@@ -97,8 +97,8 @@ private slots:
         e.dragFromPalette(0, {QPoint(150, 200)});
         e.dragFromPalette(1, {QPoint(600, 200), QPoint(800, 200)}); // turned at the right quarter
         QCOMPARE(w.unitRecs()[1].Direction, -1);
-        w.unitRecs()[0].V = {60, true};
-        w.unitRecs()[1].V = {40, true};
+        e.fillProperties(1, {{"boxV", "60"}});
+        e.fillProperties(2, {{"boxV", "40"}});
         ShowValue(Control<QLineEdit>(w, "boxSs"), {200, true});
         const QPoint start1 = imgUnit1->pos();
         const QPoint start2 = imgUnit2->pos();
@@ -146,7 +146,7 @@ private slots:
         TfrmMain &w = *e.window;
         auto *imgUnit1 = Control<PictureBox>(w, "imgUnit1");
         e.dragFromPalette(0, {QPoint(150, 200)});
-        w.unitRecs()[0].V = {50, true};
+        e.fillProperties(1, {{"boxV", "50"}});
         ShowValue(Control<QLineEdit>(w, "boxSs"), {150, true});
         const QPoint start = imgUnit1->pos();
         Control<SpeedButton>(w, "btnStart")->click();
@@ -192,16 +192,15 @@ private slots:
     // the properties buttons stay hidden.
     void arrowsOutsideTheEditor()
     {
-        Editor e;
+        Editor e(1024, QStringLiteral("2"));
         TfrmMain &w = *e.window;
         auto *btnPlus1 = Control<SpeedButton>(w, "btnPlus1");
         auto *imgRoad = Control<PictureBox>(w, "imgRoad");
-        e.dragFromPalette(0, {QPoint(150, 200)}); // left edge 138, top 188
-        w.unitRecs()[0].V = {50, true};
-        ShowValue(Control<QLineEdit>(w, "boxSs"), {150, true});
-        w.setMode(kModeSolving);
-        btnPlus1->hide();
-        w.DrawSpeedArrows();
+        TaskData task;
+        task.Units[0] = TUnitRec{{50, true}, {}, {}, {}, 138, 188, 1};
+        task.Pictures[0] = {QStringLiteral("unit_car.bmp"), QStringLiteral("Автомобиль")};
+        task.Ss = {150, true};
+        e.openTask(task); // opening draws the arrows
         const QPoint shaft(190, 188 + 12 - 160);
         QCOMPARE(imgRoad->picture().pixel(shaft), qRgb(0, 64, 0));
         Control<SpeedButton>(w, "btnStart")->click();

@@ -23,7 +23,6 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <limits>
 
 using EditorFixture::Editor;
 
@@ -51,15 +50,6 @@ TaskData meetingTask()
     task.Questions[1] = {QStringLiteral("Сколько проедет первый?"), QStringLiteral("120"), QStringLiteral("км"), {}};
     task.Questions[2] = {QStringLiteral("(3 вопрос)"), QStringLiteral("(ответ)"), QString(), {}};
     return task;
-}
-
-QString writeTask(const Editor &e, const QString &name, const QByteArray &bytes)
-{
-    QString path = e.folder.filePath("tasks/" + name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return path;
 }
 
 QuestionPanel *questionPanel(const Editor &e, int number)
@@ -104,7 +94,7 @@ void TestMainWindowTask::openedForSolvingShowsTheTask()
     auto *imgFlag2 = Control<PictureBox>(w, "imgFlag2");
     auto *boxSs = Control<QLineEdit>(w, "boxSs");
     auto *imgUnit2 = Control<PictureBox>(w, "imgUnit2");
-    QVERIFY(w.LoadTask(writeTask(e, "meeting.tsk", EncodeTask(meetingTask()))));
+    QVERIFY(w.LoadTask(e.writeTask("meeting.tsk", EncodeTask(meetingTask()))));
     QVERIFY(e.errors.isEmpty());
     // Place 614 of 1024 between the outer flags at 124 and 896.
     QCOMPARE(imgFlag1->x(), 124);
@@ -145,7 +135,7 @@ void TestMainWindowTask::openedInTheEditorOpensTheHints()
     auto *btnPlus1 = Control<SpeedButton>(w, "btnPlus1");
     auto *btnPlus2 = Control<SpeedButton>(w, "btnPlus2");
     auto *boxStop2 = Control<QComboBox>(w, "boxStop2");
-    QVERIFY(w.LoadTask(writeTask(e, "meeting.tsk", EncodeTask(meetingTask()))));
+    QVERIFY(w.LoadTask(e.writeTask("meeting.tsk", EncodeTask(meetingTask()))));
     QuestionPanel *first = questionPanel(e, 1);
     QCOMPARE(first->height(), QuestionPanel::kOpenHeight);
     QCOMPARE(first->child<QLineEdit>("boxHintQuestion")->text(), QStringLiteral("Скорость сближения?"));
@@ -173,7 +163,7 @@ void TestMainWindowTask::savedTaskReadsBackAsShown()
     Editor e;
     TfrmMain &w = *e.window;
     TaskData task = meetingTask();
-    QVERIFY(w.LoadTask(writeTask(e, "meeting.tsk", EncodeTask(task))));
+    QVERIFY(w.LoadTask(e.writeTask("meeting.tsk", EncodeTask(task))));
     // An unfilled hint line and all after it go, from the window as from the file.
     QListWidget *hints = questionPanel(e, 1)->child<QListWidget>("list");
     hints->insertItem(1, QStringLiteral("(2 вспомогательный вопрос)|(ответ)|"));
@@ -223,7 +213,7 @@ void TestMainWindowTask::badFilesLeaveTheTaskShown()
     QFETCH(QString, reason);
     Editor e(1024, QStringLiteral("2"));
     TfrmMain &w = *e.window;
-    QVERIFY(w.LoadTask(writeTask(e, "meeting.tsk", EncodeTask(meetingTask()))));
+    QVERIFY(w.LoadTask(e.writeTask("meeting.tsk", EncodeTask(meetingTask()))));
     const TaskData before = w.TaskOnScreen();
     QuestionPanel *panel = questionPanel(e, 1);
 
@@ -261,7 +251,7 @@ void TestMainWindowTask::badFilesLeaveTheTaskShown()
     else if (kind == u"fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind != u"missing")
-        writeTask(e, "bad.tsk", bytes);
+        e.writeTask("bad.tsk", bytes);
 
     QVERIFY(!w.LoadTask(path));
     QCOMPARE(e.errors.size(), 1);
@@ -292,7 +282,7 @@ void TestMainWindowTask::failedSaveSaysSo()
     else if (kind == u"folder")
         QVERIFY(QDir().mkdir(path));
     else
-        writeTask(e, "task.tsk", old);
+        e.writeTask("task.tsk", old);
     std::optional<RefusedRename> refused;
     if (kind == u"rename")
         refused.emplace(ENOSPC);
@@ -317,7 +307,7 @@ void TestMainWindowTask::textsSurviveOpenAndSave()
     task.Text = QStringLiteral("Из А в\u00A0Б выехал\rавтобус.\r\nЧерез 2\u00A0ч\nприехал.");
     task.Questions[0].Question = QStringLiteral("150\u00A0·\u00A020 =\u00A03000\u00A0(м)\r");
     task.Questions[1].Question = QStringLiteral("\rСколько?");
-    const QString path = writeTask(e, "texts.tsk", EncodeTask(task));
+    const QString path = e.writeTask("texts.tsk", EncodeTask(task));
     QVERIFY(w.LoadTask(path));
     // A line the author adds with Shift+Enter is an ordinary line break.
     boxText->setFocus();
@@ -353,10 +343,10 @@ void TestMainWindowTask::taskThatWouldNotReadBackIsNotSaved()
     Editor e;
     TfrmMain &w = *e.window;
     const QByteArray old = EncodeTask(meetingTask());
-    const QString path = writeTask(e, "meeting.tsk", old);
+    const QString path = e.writeTask("meeting.tsk", old);
     QVERIFY(w.LoadTask(path));
     if (kind == u"1e300") {
-        w.unitRecs()[0].V = {1e300, true};
+        e.fillProperties(1, {{"boxV", "1e300"}});
         ShowValue(Control<QLineEdit>(w, "boxTs"), {1e300, true});
         Control<SpeedButton>(w, "btnStart")->click();
         QVERIFY(Control<SpeedButton>(w, "btnStop")->isVisible());
@@ -367,8 +357,11 @@ void TestMainWindowTask::taskThatWouldNotReadBackIsNotSaved()
     if (kind == u"long hint")
         questionPanel(e, 1)->child<QListWidget>("list")->item(0)->setText(QString(4100, u'ж') + QStringLiteral("|1|"));
     if (kind == u"free slot") {
-        Control<PictureBox>(w, "imgUnit2")->hide();
-        w.unitRecs()[1].S.Value = std::numeric_limits<double>::infinity();
+        // Speed and time beyond a double's range make the distance infinite; the object then
+        // leaves the road and its record stays.
+        e.fillProperties(2, {{"boxV", "1e300"}, {"boxT", "1e300"}, {"boxS", ""}});
+        QVERIFY(std::isinf(w.unitRecs()[1].S.Value));
+        e.dragPlaced(Control<PictureBox>(w, "imgUnit2"), {QPoint(300, 100)});
     }
     const bool saved = w.SaveTask(path);
     QFile file(path);
@@ -393,7 +386,7 @@ void TestMainWindowTask::openingStopsARunGoingOn()
     TfrmMain &w = *e.window;
     auto *btnStart = Control<SpeedButton>(w, "btnStart");
     auto *btnStop = Control<SpeedButton>(w, "btnStop");
-    const QString path = writeTask(e, "meeting.tsk", EncodeTask(meetingTask()));
+    const QString path = e.writeTask("meeting.tsk", EncodeTask(meetingTask()));
     QVERIFY(w.LoadTask(path));
     btnStart->click();
     QVERIFY(btnStop->isVisible());
@@ -427,9 +420,9 @@ void TestMainWindowTask::fileDialogsCloseTheirPopupsAsTheyGo()
 void TestMainWindowTask::fileDialogsLeaveOutCopiesOfCutOffSaves()
 {
     Editor e;
-    writeTask(e, "встреча.tsk", EncodeTask(meetingTask()));
-    writeTask(e, "встреча.tsk.ndvuBP", EncodeTask(meetingTask()));
-    writeTask(e, "заметки.txt", "notes");
+    e.writeTask("встреча.tsk", EncodeTask(meetingTask()));
+    e.writeTask("встреча.tsk.ndvuBP", EncodeTask(meetingTask()));
+    e.writeTask("заметки.txt", "notes");
     e.window->CreateDialogs();
     for (QFileDialog *dialog : Controls<QFileDialog>(*e.window, {"dlgOpen", "dlgSave"})) {
         dialog->selectNameFilter(QStringLiteral("Все файлы (*.*)")); // as the list of kinds names it
@@ -470,10 +463,10 @@ void TestMainWindowTask::readyChecksUpToTheFirstHiddenQuestion()
     TaskData task = meetingTask();
     task.Questions[2] = {QStringLiteral("Сколько проедет второй?"), QStringLiteral("80"), QStringLiteral("км"), {}};
     task.Questions[1].Question.clear(); // hidden: the check ends before the third
-    QVERIFY(w.LoadTask(writeTask(e, "meeting.tsk", EncodeTask(task))));
+    QVERIFY(w.LoadTask(e.writeTask("meeting.tsk", EncodeTask(task))));
     questionPanel(e, 1)->child<QLineEdit>("boxAnswer")->setText(answer);
     questionPanel(e, 3)->child<QLineEdit>("boxAnswer")->setText(QStringLiteral("80"));
-    w.setHintsUsed(true);
+    questionPanel(e, 1)->child<SpeedButton>("btnHints")->click();
     QTimer::singleShot(0, &result, &QDialog::accept);
     Control<SpeedButton>(w, "btnReady")->click();
     QCOMPARE(result.lblMistakes->text(), mistakes);
@@ -493,7 +486,7 @@ void TestMainWindowTask::editingAfterASaveKeepsTheHintLines()
     TfrmMain &w = *e.window;
     TaskData task = meetingTask();
     task.Questions[0].HintLines = {QStringLiteral("A?|1|км"), QStringLiteral("B?|2|ч")};
-    QVERIFY(w.LoadTask(writeTask(e, "hints.tsk", EncodeTask(task))));
+    QVERIFY(w.LoadTask(e.writeTask("hints.tsk", EncodeTask(task))));
     QTest::mouseClick(Control<PictureBox>(w, "tabQuestions"), Qt::LeftButton);
     QuestionPanel *first = questionPanel(e, 1);
     auto *question = first->child<QLineEdit>("boxHintQuestion");
@@ -557,7 +550,7 @@ void TestMainWindowTask::solvingShowsOnlyWhatTheTaskGives()
     full.Stops[2] = QStringLiteral("Село");
     full.S1 = {120, true};
     full.S2 = {80, true};
-    QVERIFY(w.LoadTask(writeTask(e, "full.tsk", EncodeTask(full))));
+    QVERIFY(w.LoadTask(e.writeTask("full.tsk", EncodeTask(full))));
     for (QWidget *shown : std::initializer_list<QWidget *>{imgFlag1, imgFlag2, imgFlag3, lblStop1, lblStop2, lblStop3,
                                                            boxSs, boxS1, boxS2, lblSu, lblSu1, lblSu2})
         QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
@@ -568,7 +561,7 @@ void TestMainWindowTask::solvingShowsOnlyWhatTheTaskGives()
     bare.S1 = {};
     bare.S2 = {};
     bare.Ts = {2, true};
-    QVERIFY(w.LoadTask(writeTask(e, "bare.tsk", EncodeTask(bare))));
+    QVERIFY(w.LoadTask(e.writeTask("bare.tsk", EncodeTask(bare))));
     const auto hidden = std::initializer_list<QWidget *>{imgFlag1, imgFlag2, imgFlag3, lblStop1, lblStop2, lblStop3,
                                                          boxSs,    boxS1,    boxS2,    lblSu,    lblSu1,   lblSu2};
     for (QWidget *gone : hidden)
@@ -589,7 +582,7 @@ void TestMainWindowTask::pictureOutsideThePaletteOpens()
     e.saveUnit("unit_ufo.bmp");
     TaskData task = meetingTask();
     task.Pictures[0] = {QStringLiteral("UNIT_UFO.BMP"), QStringLiteral("НЛО")};
-    QVERIFY(w.LoadTask(writeTask(e, "ufo.tsk", EncodeTask(task))));
+    QVERIFY(w.LoadTask(e.writeTask("ufo.tsk", EncodeTask(task))));
     QVERIFY(e.errors.isEmpty());
     QVERIFY(imgUnit1->isVisible());
     QCOMPARE(imgUnit1->geometry(), QRect(130, 250, 25, 25));
@@ -606,7 +599,7 @@ void TestMainWindowTask::textsFromTheFileShowAsTheyAre()
     task.Stops[0] = QStringLiteral("<b>Город</b>");
     task.Questions[0].AnswerMeasure = QStringLiteral("<b>ч</b>");
     task.Questions[0].HintLines = {QStringLiteral("Скорость?|100|<i>км/ч</i>")};
-    QVERIFY(w.LoadTask(writeTask(e, "markup.tsk", EncodeTask(task))));
+    QVERIFY(w.LoadTask(e.writeTask("markup.tsk", EncodeTask(task))));
     QTest::mouseClick(Control<PictureBox>(w, "tabQuestions"), Qt::LeftButton);
     questionPanel(e, 1)->child<SpeedButton>("btnHints")->click();
     const QLabel *labels[] = {Control<QLabel>(w, "lblStop1"), questionPanel(e, 1)->child<QLabel>("lblAnswerMeasure"),
@@ -627,8 +620,8 @@ void TestMainWindowTask::fileDialogsNameAndListAllFiles()
     Editor e;
     TfrmMain &w = *e.window;
     w.CreateDialogs();
-    writeTask(e, "без точки", QByteArray("x"));
-    writeTask(e, "встреча.tsk", QByteArray("x"));
+    e.writeTask("без точки", QByteArray("x"));
+    e.writeTask("встреча.tsk", QByteArray("x"));
     for (QFileDialog *dialog : Controls<QFileDialog>(w, {"dlgOpen", "dlgSave"})) {
         auto *kinds = dialog->findChild<QComboBox *>("fileTypeCombo");
         QVERIFY(kinds);
@@ -662,7 +655,7 @@ void TestMainWindowTask::objectShowsTheHandUntilDragged()
     Editor e;
     TfrmMain &w = *e.window;
     auto *imgUnit1 = Control<PictureBox>(w, "imgUnit1");
-    QVERIFY(w.LoadTask(writeTask(e, "meeting.tsk", EncodeTask(meetingTask()))));
+    QVERIFY(w.LoadTask(e.writeTask("meeting.tsk", EncodeTask(meetingTask()))));
     QCOMPARE(imgUnit1->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!QApplication::overrideCursor());
     QTest::mousePress(imgUnit1, Qt::LeftButton, {}, QPoint(12, 12));

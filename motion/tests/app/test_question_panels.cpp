@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 using EditorFixture::Editor;
+using EditorFixture::TypeInto;
 
 namespace {
 
@@ -51,28 +52,15 @@ QuestionPanel *editorPanel(TfrmMain &w, int number = 1)
     return FindQuestionPanel(Control<QScrollArea>(w, "boxQuestions"), number);
 }
 
-// The pupil's question 1 with these hint lines, in the shown questions box.
+// The pupil's question 1 with these hint lines, in the shown questions box of a window started
+// in problem solving.
 QuestionPanel *pupilPanel(TfrmMain &w, const QStringList &lines)
 {
-    w.setMode(kModeSolving);
     w.DestroyQuestionPanels();
     QuestionPanel *panel = w.AddQuestionPanel(1);
     panel->child<QListWidget>("list")->addItems(lines);
     QTest::mouseClick(Control<PictureBox>(w, "tabQuestions"), Qt::LeftButton);
     return panel;
-}
-
-// Types into a field as a user does: a click into it first unless it has the focus, then the
-// text over what it holds; an empty text deletes it.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    if (!field->hasFocus())
-        QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(field, text);
 }
 
 void drain(Editor &e)
@@ -226,12 +214,12 @@ private slots:
     // The answer takes a full stop as the decimal comma; Enter in it steps no hint.
     void answerTakesTheDecimalComma()
     {
-        Editor e;
+        Editor e(1024, QStringLiteral("2"));
         TfrmMain &w = *e.window;
         QuestionPanel *panel = pupilPanel(w, {"a|1|м", "b|2|м"});
         panel->child<SpeedButton>("btnHints")->click();
         auto *answer = panel->child<QLineEdit>("boxAnswer");
-        typeInto(answer, "1.5");
+        TypeInto(answer, "1.5");
         QCOMPARE(answer->text(), QStringLiteral("1,5"));
         QTest::keyClick(answer, Qt::Key_Return);
         QCOMPARE(panel->child<QListWidget>("list")->currentRow(), 0);
@@ -304,7 +292,7 @@ private slots:
         QTest::mouseClick(question, Qt::LeftButton);
         QCOMPARE(listLines(panel).value(0), QStringLiteral("|(ответ)|"));
         QTest::keyClicks(question, "t = ?");
-        typeInto(answer, "2.5");
+        TypeInto(answer, "2.5");
         measure->setEditText("ч");
         QCOMPARE(listLines(panel), QStringList{"t = ?|2,5|ч"});
 
@@ -409,7 +397,7 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
-        Editor e;
+        Editor e(1024, QStringLiteral("2"));
         TfrmMain &w = *e.window;
         QuestionPanel *panel = pupilPanel(w, lines);
         auto *question = panel->child<QLineEdit>("boxHintQuestion");
@@ -440,7 +428,7 @@ private slots:
             if (enter)
                 step.chop(1);
             if (!step.isEmpty() || !enter)
-                typeInto(answer, step);
+                TypeInto(answer, step);
             if (enter)
                 QTest::keyClick(answer, Qt::Key_Return);
             else
@@ -458,17 +446,16 @@ private slots:
 
     void pupilReopensAtTheFirstHint()
     {
-        Editor e;
+        Editor e(1024, QStringLiteral("2"));
         TfrmMain &w = *e.window;
         QuestionPanel *panel = pupilPanel(w, {"a|1|м", "b|2|м"});
         auto *hints = panel->child<SpeedButton>("btnHints");
         auto *next = panel->child<SpeedButton>("btnHintNext");
         auto *list = panel->child<QListWidget>("list");
-        w.setHintsUsed(false);
         hints->click();
         QVERIFY(w.hintsUsed());
         for (const char *typed : {"1", "2"}) {
-            typeInto(panel->child<QLineEdit>("boxHintAnswer"), typed);
+            TypeInto(panel->child<QLineEdit>("boxHintAnswer"), typed);
             next->click();
         }
         QVERIFY(!next->isEnabled());
@@ -487,13 +474,13 @@ private slots:
     // panels are destroyed meanwhile (a task opened), it touches nothing of them.
     void verdictBehindOtherActions()
     {
-        Editor e;
+        Editor e(1024, QStringLiteral("2"));
         TfrmMain &w = *e.window;
         QuestionPanel *panel = pupilPanel(w, {"a|1|м", "b|2|м"});
         panel->child<SpeedButton>("btnHints")->click();
         auto *verdict = panel->child<QLabel>("lblCompare");
         w.timerQueue()->Add(std::make_unique<TPause>(5000));
-        typeInto(panel->child<QLineEdit>("boxHintAnswer"), "1");
+        TypeInto(panel->child<QLineEdit>("boxHintAnswer"), "1");
         panel->child<SpeedButton>("btnHintNext")->click();
         QVERIFY(!verdict->isHidden());
         QCOMPARE(verdict->text(), QStringLiteral("Верно!"));
@@ -503,9 +490,9 @@ private slots:
         QVERIFY(verdict->isHidden());
 
         // A second verdict within the first one's second goes when that second ends.
-        typeInto(panel->child<QLineEdit>("boxHintAnswer"), "5");
+        TypeInto(panel->child<QLineEdit>("boxHintAnswer"), "5");
         panel->child<SpeedButton>("btnHintNext")->click();
-        typeInto(panel->child<QLineEdit>("boxHintAnswer"), "6");
+        TypeInto(panel->child<QLineEdit>("boxHintAnswer"), "6");
         panel->child<SpeedButton>("btnHintNext")->click();
         QVERIFY(!verdict->isHidden());
         e.timer->tick();
@@ -514,7 +501,7 @@ private slots:
         drain(e);
 
         w.timerQueue()->Add(std::make_unique<TPause>(5000));
-        typeInto(panel->child<QLineEdit>("boxHintAnswer"), "3");
+        TypeInto(panel->child<QLineEdit>("boxHintAnswer"), "3");
         panel->child<SpeedButton>("btnHintNext")->click();
         QCOMPARE(verdict->text(), QStringLiteral("Неверно"));
         w.DestroyQuestionPanels();
