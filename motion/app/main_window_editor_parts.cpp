@@ -65,8 +65,9 @@ void TfrmMain::CreateEditorParts()
         });
 
     fUnitDrag = new ControlDrag(this);
-    fUnitDrag->setDragOverTargets(QList<QWidget *>{tabQuestions, tabUnits, tabText} + fRoadView->DragOverTargets() +
-                                  QList<QWidget *>{imgUnit1, imgUnit2, imgUnit3, tabLesson, btnPlus1, btnPlus2, btnPlus3});
+    fUnitDrag->setDragOverTargets(
+        QList<QWidget *>{tabQuestions, tabUnits, tabText} + fRoadView->DragOverTargets() +
+        QList<QWidget *>{imgUnit1, imgUnit2, imgUnit3, tabLesson, btnPlus1, btnPlus2, btnPlus3});
     fUnitDrag->setDragOverHandler([this](QWidget *dragged, QWidget *target, QPoint pos) {
         return imgUnit1DragOver(static_cast<PictureBox *>(dragged), target, pos);
     });

@@ -42,8 +42,7 @@ QComboBox *stopBox(QWidget *window, const char *name, int left, const QStringLis
 
 } // namespace
 
-RoadView::RoadView(QWidget *window)
-    : QObject(window), fWindow(window)
+RoadView::RoadView(QWidget *window) : QObject(window), fWindow(window)
 {
     fRoad = MakePicture(window, "imgRoad", 0, 160, 1009, 160);
     fScale = MakeControl<QWidget>(window, "paintbox", 0, 320, 1009, 56);
@@ -117,8 +116,8 @@ void RoadView::ShowRoad()
 
 void RoadView::ShowForEditing()
 {
-    ShowControls({fRoadKind, fRoad, fScale, fFlags[0], fFlags[1], fFlags[2], fStopBoxes[0], fStopBoxes[1],
-                  fStopBoxes[2]});
+    ShowControls(
+        {fRoadKind, fRoad, fScale, fFlags[0], fFlags[1], fFlags[2], fStopBoxes[0], fStopBoxes[1], fStopBoxes[2]});
 }
 
 bool RoadView::stopNamed(size_t stop) const
@@ -245,8 +244,7 @@ void RoadView::DrawSpeedArrows(const std::array<const QWidget *, kSlotCount> &un
     fRoad->setPicture(canvas);
 }
 
-void RoadView::DrawSpeedArrow(QPainter &painter, const QWidget *unit, const TUnitRec &rec,
-                              const QString &measure) const
+void RoadView::DrawSpeedArrow(QPainter &painter, const QWidget *unit, const TUnitRec &rec, const QString &measure) const
 {
     if (!HasSpeedArrow(!unit->isHidden(), rec.V.Given, rec.V.Value))
         return;
