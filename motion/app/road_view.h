@@ -25,14 +25,15 @@ class QWidget;
 // class, and forwards the middle flag's drag to it in the editor.
 //
 // The children of the window, by name, kind and place (x, y, width x height), in the order
-// made: the pictures and labels under the window's other controls, the boxes over them.
-//   imgRoad                PictureBox  0,160    1009x160  the road picture, stretched with the window
-//   paintbox               QWidget     0,320    1009x56   the distance scale, stretched likewise
-//   imgFlag1 .. imgFlag3   PictureBox  124,100  42x60     the flags, transparent; the second and
-//                                      and 0,100          third placed once the title has grown
-//   lblStop1 .. lblStop3   QLabel      12 right of its flag, 142  the stop's name
-//   boxRoad                QComboBox   840,400  160x22    the road kind
-//   boxStop1 .. boxStop3   QComboBox   12 right of its flag, 138, 105x22  the stop's name, editable
+// made: the pictures and labels under the window's other controls, the boxes over them. The
+// road and the scale take the window's width, and the flags 2 and 3 their places, once the
+// title has grown; a stop's box and label stand 12 pixels right of its flag.
+//   imgRoad               PictureBox  0,160    1009x160  the road picture
+//   paintbox              QWidget     0,320    1009x56   the distance scale
+//   imgFlag1 .. imgFlag3  PictureBox  124,100 and 0,100  42x60, transparent: the flags
+//   lblStop1 .. lblStop3  QLabel      136,142 and 12,142  the stops' names outside the editor
+//   boxRoad               QComboBox   840,400  160x22    the road kind
+//   boxStop1 .. boxStop3  QComboBox   136,138 and 12,138  105x22, editable: the stops' names
 class RoadView : public QObject {
     Q_OBJECT
 public:
