@@ -4,36 +4,16 @@
 #include "actions/draw_text.h"
 #include "actions/move_control.h"
 #include "control_lists.h"
+#include "designed_controls.h"
 #include "font_color.h"
 #include "picture_box.h"
 #include "speed_button.h"
 #include "tcolor.h"
-#include "window_pictures.h"
 #include "window_style.h"
 
 #include <QPainter>
 
 namespace {
-
-template <typename T>
-T *make(QWidget *panel, const char *name, int left, int top, int width, int height)
-{
-    auto *control = new T(panel);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
-    control->hide();
-    return control;
-}
-
-PictureBox *picture(QWidget *panel, const char *name, int left, int top, int width, int height,
-                    const char *pictureName = nullptr, bool transparent = false)
-{
-    auto *box = make<PictureBox>(panel, name, left, top, width, height);
-    box->setTransparent(transparent);
-    if (pictureName)
-        box->setPicture(WindowPicture(QLatin1String(pictureName)));
-    return box;
-}
 
 // A flat etched frame along the rectangle: a shadow line outside, a light line inside it.
 void drawFlatEtchedFrame(QPainter &painter, const QRect &rect)
@@ -54,11 +34,11 @@ LessonPanel::LessonPanel(QWidget *window)
     setGeometry(544, 424, 530, 345);
     hide();
     // The Next face lies under the lesson picture, out of which it slides; the pen glides over it.
-    fNextFace = picture(this, "imgNext", 0, 280, 128, 38, "face_next");
-    fPicture = picture(this, "imgLesson", 0, 0, 455, 249);
+    fNextFace = MakePicture(this, "imgNext", 0, 280, 128, 38, "face_next");
+    fPicture = MakePicture(this, "imgLesson", 0, 0, 455, 249);
     fPicture->show();
-    fPen = picture(this, "imgPen", 456, 248, 65, 89, "pen", true);
-    fNext = make<SpeedButton>(this, "btnNext", 0, 280, 128, 38);
+    fPen = MakePicture(this, "imgPen", 456, 248, 65, 89, "pen", true);
+    fNext = MakeControl<SpeedButton>(this, "btnNext", 0, 280, 128, 38);
     connect(fNext, &QAbstractButton::clicked, this, &LessonPanel::nextClicked);
 }
 

@@ -10,6 +10,7 @@
 #include "font_color.h"
 #include "picture_box.h"
 #include "program_paths.h"
+#include "road_view.h"
 #include "speed_button.h"
 #include "tcolor.h"
 #include "value_field.h"
@@ -112,19 +113,10 @@ void TfrmMain::FormDestroy()
 
 void TfrmMain::AfterTitle()
 {
-    // 1020 whatever the width: the flags keep their designed places on a wider screen.
-    imgFlag3->move(1020 - imgFlag1->x(), imgFlag3->y());
-    boxStop3->move(imgFlag3->x() + 12, boxStop3->y());
-    lblStop3->move(boxStop3->x(), lblStop3->y());
-    imgFlag2->move((imgFlag1->x() + imgFlag3->x()) / 2, imgFlag2->y());
-    boxStop2->move(imgFlag2->x() + 12, boxStop2->y());
-    lblStop2->move(boxStop2->x(), lblStop2->y());
-
-    imgRoad->resize(width(), imgRoad->height());
-    paintbox->resize(width(), paintbox->height());
+    fRoadView->SpreadOverWindow();
 
     const int unitOffset = lblSu->x() - boxSs->x();
-    boxSs->move(imgFlag2->x() - boxSs->width() / 2, boxSs->y());
+    boxSs->move(fRoadView->FlagLeft(2) - boxSs->width() / 2, boxSs->y());
     lblSu->move(boxSs->x() + unitOffset, lblSu->y());
 
     CurrentMode = ModeFromCommandLine(fArguments);
@@ -162,12 +154,13 @@ void TfrmMain::StartSolving()
     // The lesson's last task leaves its numbers behind; its current or wind would choose the
     // road picture, and its distances would wait in the fields for the first task's Start.
     ShowNoTaskValues();
-    boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
+    fRoadView->ChooseFirstRoadKind();
     boxRoadChange();
     boxText->setPlainText(QStringLiteral("Нажмите кнопку \"Открыть\", чтобы выбрать задачу.\n"
                                          "Нажмите \"Меню\" для перехода к уроку или к редактору задач."));
     tabQuestions->move(tabUnits->x(), tabQuestions->y());
-    ShowControls({imgRoad, paintbox, tabText, boxText, tabQuestions, boxQuestions, imgOpen, btnOpen, imgMenu, btnMenu});
+    fRoadView->ShowRoad();
+    ShowControls({tabText, boxText, tabQuestions, boxQuestions, imgOpen, btnOpen, imgMenu, btnMenu});
     SetEditable({boxText, boxSs, boxS1, boxS2}, false);
 }
 
@@ -179,16 +172,15 @@ void TfrmMain::StartEditor()
     boxMeasureChange();
     boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
     tabQuestions->move(tabUnits->x() + tabUnits->width(), tabQuestions->y());
-    ShowControls({boxRoad, imgRoad, paintbox, imgFlag1, imgFlag2, imgFlag3, boxStop1, boxStop2, boxStop3,
-                  tabText, boxText, tabUnits, boxUnits, tabQuestions, boxVs, boxTs, boxSs, boxS1, boxS2,
+    fRoadView->ShowForEditing();
+    ShowControls({tabText, boxText, tabUnits, boxUnits, tabQuestions, boxVs, boxTs, boxSs, boxS1, boxS2,
                   lblVu, lblTu, lblSu, lblSu1, lblSu2, Label1, Label2, Label3, boxMeasure, btnStart,
                   imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
     SetEditable({boxText, boxSs, boxS1, boxS2}, true);
     ShowNoTaskValues();
-    boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
+    fRoadView->ChooseFirstRoadKind();
     boxRoadChange();
-    for (QComboBox *stop : {boxStop1, boxStop2, boxStop3})
-        stop->setEditText(stop->itemText(0));
+    fRoadView->ShowNoStops();
 }
 
 void TfrmMain::ShowNoTaskValues()

@@ -24,6 +24,7 @@ class PictureBox;
 class SpeedButton;
 class PropertiesPanel;
 class QuestionPanel;
+class RoadView;
 class TRun;
 class QAction;
 class QComboBox;
@@ -35,7 +36,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPainter;
 class QPlainTextEdit;
 class QScrollArea;
 class TfrmResult;
@@ -129,10 +129,10 @@ private:
     void LoadUnits();
     void RenameTaskFiles();
 
-    // Road picture, distance scale and speed arrows (main_window_road.cpp).
+    // The road picture for its kind and the current (main_window_road.cpp); the road itself is
+    // road_view.h.
     void boxRoadChange();
     void boxVsChange();
-    void paintboxPaint();
 
     // Editor: objects on the road, the middle flag, the tabs and the wheel
     // (main_window_editor.cpp); the handlers are bound in main_window_editor_parts.cpp.
@@ -202,11 +202,8 @@ private:
     void CreateMenus();
     // Opens mnuVariable on a value field.
     void popupVariableMenu(QLineEdit *field, const QPoint &at);
-    // The road, scale, editor and field handlers bound to their controls.
+    // The editor, middle flag and field handlers bound to their controls.
     void CreateEditorParts();
-    // The road picture's bitmap, as wide as the road control, keeping what was drawn on it.
-    QImage RoadCanvas() const;
-    void DrawSpeedArrow(QPainter &painter, PictureBox *unit, int slot);
     PictureBox *SlotPicture(int slot) const;
     std::array<QLineEdit *, 5> TaskValueFields() const;
     // The five task-wide values shown as 0, calculated, as a mode starts without a task.
@@ -237,19 +234,8 @@ private:
     QLabel *lblSubtitle = nullptr;
     SpeedButton *btnClose = nullptr;
 
-    // Road, flags and stops.
-    PictureBox *imgRoad = nullptr;
-    QWidget *paintbox = nullptr;
-    QComboBox *boxRoad = nullptr;
-    PictureBox *imgFlag1 = nullptr;
-    PictureBox *imgFlag2 = nullptr;
-    PictureBox *imgFlag3 = nullptr;
-    QComboBox *boxStop1 = nullptr;
-    QComboBox *boxStop2 = nullptr;
-    QComboBox *boxStop3 = nullptr;
-    QLabel *lblStop1 = nullptr;
-    QLabel *lblStop2 = nullptr;
-    QLabel *lblStop3 = nullptr;
+    // Road, flags and stops (road_view.h).
+    RoadView *fRoadView = nullptr;
 
     // Moving objects and their properties.
     PictureBox *imgUnit1 = nullptr;
@@ -259,7 +245,7 @@ private:
     SpeedButton *btnPlus2 = nullptr;
     SpeedButton *btnPlus3 = nullptr;
     PropertiesPanel *boxProperties = nullptr;
-    // The mouse inside the dragged object picture, or GrabX alone inside the middle flag.
+    // The mouse inside the dragged object picture.
     int GrabX = 0;
     int GrabY = 0;
 
@@ -326,5 +312,4 @@ private:
     std::future<std::vector<PaletteEntry>> fUnitsRead;
     QLineEdit *fVariableField = nullptr; // the field mnuVariable was opened on
     ControlDrag *fUnitDrag = nullptr;
-    bool fFlagCursorSet = false; // the middle flag's drag cursor is on the override stack
 };

@@ -3,14 +3,12 @@
 
 #include "hex_names.h"
 #include "palette_view.h"
-
-#include <QComboBox>
+#include "road_view.h"
 
 void TfrmMain::LoadRoads()
 {
     Roads = fRoadsRead.get();
-    for (const TRoad &road : Roads)
-        boxRoad->addItem(road.Name);
+    fRoadView->ListRoadKinds(Roads);
 }
 
 void TfrmMain::LoadUnits()

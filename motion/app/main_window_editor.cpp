@@ -9,17 +9,12 @@
 #include "number_format.h"
 #include "object_properties.h"
 #include "picture_box.h"
+#include "road_view.h"
 #include "speed_button.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-
-#include <algorithm>
 
 PictureBox *TfrmMain::SlotPicture(int slot) const
 {
@@ -86,8 +81,8 @@ bool TfrmMain::imgUnit1DragOver(PictureBox *unit, QWidget *target, QPoint pos)
 {
     const QPoint m = target == this ? pos : target->mapTo(this, pos);
     unit->move(m.x() - GrabX, m.y() - GrabY);
-    const bool accept = PointInControl(m.x(), m.y(), imgRoad);
-    if (accept && ShouldTurn(unit->helpContext, m.x(), imgRoad->width())) {
+    const bool accept = fRoadView->OnRoad(m);
+    if (accept && ShouldTurn(unit->helpContext, m.x(), fRoadView->RoadWidth())) {
         // The key colour is taken anew from the turned picture, as the transparency is
         // switched off for the mirroring and on again after it.
         unit->setPicture(unit->picture().mirrored(true, false));
@@ -116,7 +111,7 @@ void TfrmMain::imgUnit1EndDrag(PictureBox *unit, QWidget *target)
 
 bool TfrmMain::FormMouseWheel(int delta, QPoint mousePos)
 {
-    if (boxRoad->view()->isVisible())
+    if (fRoadView->RoadKindListOpen())
         return false;
     const int d = WheelScrollAmount(delta);
     bool handled = false;
@@ -146,37 +141,25 @@ void TfrmMain::imgFlag2MouseDown(Qt::MouseButton button, int x)
 {
     if (CurrentMode != kModeEditor || button != Qt::LeftButton)
         return;
-    GrabX = x;
-    // The override cursors stack; a lost mouse-up must not leave one more on the stack.
-    if (fFlagCursorSet)
-        QApplication::changeOverrideCursor(Qt::SplitHCursor);
-    else
-        QApplication::setOverrideCursor(Qt::SplitHCursor);
-    fFlagCursorSet = true;
+    fRoadView->imgFlag2MouseDown(x);
 }
 
 void TfrmMain::imgFlag2MouseMove(Qt::MouseButtons buttons, int x)
 {
     if (CurrentMode != kModeEditor || !(buttons & Qt::LeftButton))
         return;
-    const int left = int(std::clamp<int64_t>(int64_t(imgFlag2->x()) + x - GrabX, INT32_MIN, INT32_MAX));
-    if (!MiddleFlagMoveAllowed(left, imgFlag1->x(), imgFlag3->x()))
+    if (!fRoadView->imgFlag2MouseMove(x))
         return;
-    imgFlag2->move(left, imgFlag2->y());
-    boxStop2->move(left + 12, boxStop2->y());
-    lblStop2->move(boxStop2->x(), lblStop2->y());
     const double total = ParseNumber(boxSs->text());
-    if (const auto parts = PartDistances(total, imgFlag1->x(), imgFlag2->x(), imgFlag3->x())) {
+    if (const auto parts = fRoadView->PartDistances(total)) {
         boxS1->setText(FormatNumber(parts->S1));
         boxS2->setText(FormatNumber(parts->S2));
     }
-    paintbox->update();
 }
 
 void TfrmMain::imgFlag2MouseUp(Qt::MouseButton button)
 {
-    if (CurrentMode != kModeEditor || button != Qt::LeftButton || !fFlagCursorSet)
+    if (CurrentMode != kModeEditor || button != Qt::LeftButton)
         return;
-    QApplication::restoreOverrideCursor();
-    fFlagCursorSet = false;
+    fRoadView->imgFlag2MouseUp();
 }

@@ -1,4 +1,4 @@
-// Binds the road, scale, editor and field handlers to their controls.
+// Binds the editor, middle flag and field handlers to their controls.
 #include "main_window.h"
 
 #include "control_drag.h"
@@ -6,6 +6,7 @@
 #include "pixel_clamp.h"
 #include "picture_box.h"
 #include "properties_panel.h"
+#include "road_view.h"
 #include "speed_button.h"
 
 #include <QComboBox>
@@ -41,12 +42,6 @@ void TfrmMain::CreateEditorParts()
                 [this, field](const QPoint &at) { popupVariableMenu(field, at); });
     connect(boxProperties, &PropertiesPanel::accepted, this, &TfrmMain::btnAcceptClick);
 
-    InstallEventHook(paintbox, [this](QEvent *e) {
-        if (e->type() != QEvent::Paint)
-            return false;
-        paintboxPaint();
-        return true;
-    });
     connect(boxVs, &QLineEdit::textChanged, this, &TfrmMain::boxVsChange);
     for (QLineEdit *field : {boxTs, boxSs, objectFields[0], objectFields[1], objectFields[2], objectFields[3]})
         connect(field, &QLineEdit::textChanged, this, [this, field] { boxVChange(field); });
@@ -70,8 +65,9 @@ void TfrmMain::CreateEditorParts()
         });
 
     fUnitDrag = new ControlDrag(this);
-    fUnitDrag->setDragOverTargets({tabQuestions, tabUnits, tabText, paintbox, imgRoad, imgFlag1, imgFlag2, imgFlag3,
-                                   imgUnit1, imgUnit2, imgUnit3, tabLesson, btnPlus1, btnPlus2, btnPlus3});
+    fUnitDrag->setDragOverTargets(
+        QList<QWidget *>{tabQuestions, tabUnits, tabText} + fRoadView->DragOverTargets() +
+        QList<QWidget *>{imgUnit1, imgUnit2, imgUnit3, tabLesson, btnPlus1, btnPlus2, btnPlus3});
     fUnitDrag->setDragOverHandler([this](QWidget *dragged, QWidget *target, QPoint pos) {
         return imgUnit1DragOver(static_cast<PictureBox *>(dragged), target, pos);
     });
@@ -88,7 +84,7 @@ void TfrmMain::CreateEditorParts()
     for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})
         connect(plus, &QAbstractButton::clicked, this, [this, plus] { btnPlus1Click(plus); });
 
-    InstallEventHook(imgFlag2, [this](QEvent *e) {
+    InstallEventHook(fRoadView->MiddleFlag(), [this](QEvent *e) {
         const QEvent::Type type = e->type();
         if (!isMouseDown(e) && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
             return false;

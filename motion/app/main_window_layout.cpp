@@ -1,13 +1,14 @@
 // The controls of the main window with their designed places, colours and fonts.
 #include "main_window.h"
 
-#include "drop_down_list.h"
+#include "designed_controls.h"
 #include "font_color.h"
 #include "lesson_panel.h"
 #include "object_properties.h"
 #include "picture_box.h"
 #include "popup_closing.h"
 #include "properties_panel.h"
+#include "road_view.h"
 #include "speed_button.h"
 #include "stray_copies_hidden.h"
 #include "tcolor.h"
@@ -36,64 +37,12 @@ QColor colour(TColor value)
     return value.toQColor();
 }
 
-// Background and text in every palette role a control of that kind paints with.
-void setColours(QWidget *control, const QColor &back, const QColor &text)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, back);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
-template <typename T>
-T *make(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
-    control->hide();
-    return control;
-}
-
-PictureBox *picture(QWidget *parent, const char *name, int left, int top, int width, int height,
-                    const char *pictureName = nullptr, bool transparent = false)
-{
-    auto *box = make<PictureBox>(parent, name, left, top, width, height);
-    box->setTransparent(transparent);
-    if (pictureName)
-        box->setPicture(WindowPicture(QLatin1String(pictureName)));
-    return box;
-}
-
-QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText); // stop names and units come from task files
-    l->move(left, top);
-    l->adjustSize();
-    l->hide();
-    return l;
-}
-
-QLabel *whiteLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
-{
-    QLabel *l = label(parent, name, left, top, caption);
-    l->setFont(Verdana(12));
-    SetFontColour(l, NamedColours::clWhite);
-    l->adjustSize();
-    return l;
-}
-
 // The caption-less flat button over a face picture; the two are shown and hidden together.
 SpeedButton *faceButton(QWidget *parent, PictureBox *&face, const char *faceName, const char *buttonName,
                         int left, int top, const char *pictureName)
 {
-    face = picture(parent, faceName, left, top, 128, 38, pictureName);
-    return make<SpeedButton>(parent, buttonName, left, top, 128, 38);
+    face = MakePicture(parent, faceName, left, top, 128, 38, pictureName);
+    return MakeControl<SpeedButton>(parent, buttonName, left, top, 128, 38);
 }
 
 // The second filter is named "Все файлы (*.*)", but matches with "*": under "*.*" the list
@@ -128,31 +77,16 @@ QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
     return field;
 }
 
-QComboBox *stopBox(QWidget *parent, const char *name, int left, const QStringList &items)
-{
-    auto *box = make<QComboBox>(parent, name, left, 138, 105, 22);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMaxVisibleItems(12);
-    box->setFont(Verdana(12));
-    setColours(box, colour(WindowColours::kWindow), Qt::white);
-    box->addItems(items);
-    box->setCurrentIndex(0);
-    FitOpenListToItems(box);
-    ShowTextFromStart(box);
-    return box;
-}
-
 QScrollArea *scrollBox(QWidget *parent, const char *name, TColor background)
 {
-    auto *box = make<QScrollArea>(parent, name, 544, 424, 456, 249);
+    auto *box = MakeControl<QScrollArea>(parent, name, 544, 424, 456, 249);
     box->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     content->setObjectName(QLatin1String(name) + QLatin1String("Content"));
     box->setWidget(content);
     box->setWidgetResizable(false);
-    setColours(box, colour(background), NamedColours::clWindowText.toQColor());
-    setColours(content, colour(background), NamedColours::clWindowText.toQColor());
+    SetColours(box, colour(background), NamedColours::clWindowText.toQColor());
+    SetColours(content, colour(background), NamedColours::clWindowText.toQColor());
     box->verticalScrollBar()->setTracking(true);
     box->horizontalScrollBar()->setTracking(true);
     return box;
@@ -168,31 +102,21 @@ void TfrmMain::CreateControls()
     lblTitle->setGeometry(0, 0, width(), 64);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setFont(PixelFont(QStringLiteral("Times New Roman"), 9, true));
-    setColours(lblTitle, colour(WindowColours::kTitle), NamedColours::clWindow.toQColor());
+    SetColours(lblTitle, colour(WindowColours::kTitle), NamedColours::clWindow.toQColor());
 
-    lblSubtitle = make<QLabel>(this, "lblSubtitle", 0, 64, width(), 26);
+    lblSubtitle = MakeControl<QLabel>(this, "lblSubtitle", 0, 64, width(), 26);
     lblSubtitle->setTextFormat(Qt::PlainText); // the lesson's subtitles come from lesson.ini
     lblSubtitle->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, true));
-    setColours(lblSubtitle, colour(WindowColours::kStrip), colour(WindowColours::kField));
+    SetColours(lblSubtitle, colour(WindowColours::kStrip), colour(WindowColours::kField));
 
-    btnClose = make<SpeedButton>(this, "btnClose", 993, 0, 23, 22);
+    btnClose = MakeControl<SpeedButton>(this, "btnClose", 993, 0, 23, 22);
     btnClose->setGlyph(WindowGlyphStrip({QStringLiteral("glyph_close_up"), QStringLiteral("glyph_close_disabled"),
                                          QStringLiteral("glyph_close_down")}),
                        3);
     btnClose->setToolTip(QStringLiteral("Закрыть"));
     btnClose->show();
 
-    imgRoad = picture(this, "imgRoad", 0, 160, 1009, 160);
-    paintbox = make<QWidget>(this, "paintbox", 0, 320, 1009, 56);
-
-    imgFlag1 = picture(this, "imgFlag1", 124, 100, 42, 60, "flag1", true);
-    imgFlag2 = picture(this, "imgFlag2", 0, 100, 42, 60, "flag2", true);
-    imgFlag2->setCursor(Qt::PointingHandCursor);
-    imgFlag3 = picture(this, "imgFlag3", 0, 100, 42, 60, "flag3", true);
-
-    lblStop1 = whiteLabel(this, "lblStop1", 136, 142, QString());
-    lblStop2 = whiteLabel(this, "lblStop2", 12, 142, QString());
-    lblStop3 = whiteLabel(this, "lblStop3", 12, 142, QString());
+    fRoadView = new RoadView(this);
 
     PictureBox **units[] = {&imgUnit1, &imgUnit2, &imgUnit3};
     SpeedButton **pluses[] = {&btnPlus1, &btnPlus2, &btnPlus3};
@@ -201,12 +125,12 @@ void TfrmMain::CreateControls()
     for (int slot : kSlots) {
         const size_t i = SlotIndex(slot);
         const int top = 424 + 32 * int(i);
-        PictureBox *unit = picture(this, unitNames[i], 496, top, 25, 25, nullptr, true);
+        PictureBox *unit = MakePicture(this, unitNames[i], 496, top, 25, 25, nullptr, true);
         unit->tag = slot;
         unit->setCursor(Qt::PointingHandCursor);
         *units[i] = unit;
 
-        auto *plus = make<SpeedButton>(this, plusNames[i], 520, top, 14, 14);
+        auto *plus = MakeControl<SpeedButton>(this, plusNames[i], 520, top, 14, 14);
         plus->tag = slot;
         plus->setText(QStringLiteral("»"));
         plus->setToolTip(QStringLiteral("Свойства"));
@@ -217,25 +141,25 @@ void TfrmMain::CreateControls()
         *pluses[i] = plus;
     }
 
-    lblVu = label(this, "lblVu", 272, 704, QStringLiteral("км/ч"));
-    lblTu = label(this, "lblTu", 272, 724, QStringLiteral("ч"));
-    lblSu = label(this, "lblSu", 534, 353, QStringLiteral("км"));
-    lblSu1 = label(this, "lblSu1", 214, 333, QStringLiteral("км"));
-    lblSu2 = label(this, "lblSu2", 838, 333, QStringLiteral("км"));
-    Label1 = whiteLabel(this, "Label1", 24, 704, QStringLiteral("Скорость течения или ветра:"));
-    Label2 = whiteLabel(this, "Label2", 24, 724, QStringLiteral("Продолжительность событий:"));
-    Label3 = whiteLabel(this, "Label3", 344, 704, QStringLiteral("Единицы измерения:"));
+    lblVu = MakeLabel(this, "lblVu", 272, 704, QStringLiteral("км/ч"));
+    lblTu = MakeLabel(this, "lblTu", 272, 724, QStringLiteral("ч"));
+    lblSu = MakeLabel(this, "lblSu", 534, 353, QStringLiteral("км"));
+    lblSu1 = MakeLabel(this, "lblSu1", 214, 333, QStringLiteral("км"));
+    lblSu2 = MakeLabel(this, "lblSu2", 838, 333, QStringLiteral("км"));
+    Label1 = MakeWhiteLabel(this, "Label1", 24, 704, QStringLiteral("Скорость течения или ветра:"));
+    Label2 = MakeWhiteLabel(this, "Label2", 24, 724, QStringLiteral("Продолжительность событий:"));
+    Label3 = MakeWhiteLabel(this, "Label3", 344, 704, QStringLiteral("Единицы измерения:"));
 
-    tabText = picture(this, "tabText", 24, 399, 160, 25, "tab_text");
-    tabUnits = picture(this, "tabUnits", 544, 399, 125, 25, "tab_units");
+    tabText = MakePicture(this, "tabText", 24, 399, 160, 25, "tab_text");
+    tabUnits = MakePicture(this, "tabUnits", 544, 399, 125, 25, "tab_units");
     tabUnits->setCursor(Qt::PointingHandCursor);
-    tabQuestions = picture(this, "tabQuestions", 669, 399, 125, 25, "tab_questions");
+    tabQuestions = MakePicture(this, "tabQuestions", 669, 399, 125, 25, "tab_questions");
     tabQuestions->setCursor(Qt::PointingHandCursor);
-    tabLesson = picture(this, "tabLesson", 544, 399, 100, 25, "tab_lesson");
+    tabLesson = MakePicture(this, "tabLesson", 544, 399, 100, 25, "tab_lesson");
 
     for (SpeedButton **button : {&btnStart, &btnStop}) {
         const bool start = button == &btnStart;
-        auto *b = make<SpeedButton>(this, start ? "btnStart" : "btnStop", 24, 100, 64, 60);
+        auto *b = MakeControl<SpeedButton>(this, start ? "btnStart" : "btnStop", 24, 100, 64, 60);
         b->setText(start ? QStringLiteral("Старт") : QStringLiteral("Стоп"));
         b->setGlyph(WindowPicture(start ? QStringLiteral("glyph_start") : QStringLiteral("glyph_stop")));
         b->setLayout(SpeedButton::Layout::GlyphTop);
@@ -250,22 +174,10 @@ void TfrmMain::CreateControls()
     btnMenu = faceButton(this, imgMenu, "imgMenu", "btnMenu", 872, 704, "face_menu");
 
     // Edits, combos, memo, scroll boxes and panels.
-    boxRoad = make<QComboBox>(this, "boxRoad", 840, 400, 160, 22);
-    boxRoad->setFont(Verdana(12));
-    setColours(boxRoad, colour(WindowColours::kStrip), Qt::white);
-    MakeFlatDropDownList(boxRoad, colour(WindowColours::kWindow), Qt::white);
-
-    const QStringList stops = {
-        QStringLiteral("Пункт А"), QStringLiteral("Пункт Б"), QStringLiteral("Город"), QStringLiteral("Деревня"),
-        QStringLiteral("Дом"), QStringLiteral("Работа"), QStringLiteral("Школа"), QStringLiteral("Станция"),
-        QStringLiteral("Порт"), QStringLiteral("Пристань"), QStringLiteral("Аэропорт")};
-    const QString noStop = QStringLiteral("(нет пункта)");
-    boxStop1 = stopBox(this, "boxStop1", 136, QStringList{noStop} + stops);
-    boxStop2 = stopBox(this, "boxStop2", 12, QStringList{noStop, QStringLiteral("Место встречи")} + stops);
-    boxStop3 = stopBox(this, "boxStop3", 12, QStringList{noStop} + stops);
+    fRoadView->CreateBoxes();
 
     boxProperties = new PropertiesPanel(this);
-    setColours(boxProperties, colour(WindowColours::kStrip), NamedColours::clWindowText.toQColor());
+    SetColours(boxProperties, colour(WindowColours::kStrip), NamedColours::clWindowText.toQColor());
 
     boxVs = valueField(this, "boxVs", 228, 704);
     boxTs = valueField(this, "boxTs", 228, 724);
@@ -278,24 +190,24 @@ void TfrmMain::CreateControls()
         part->setToolTip(partHint);
     }
 
-    boxMeasure = make<QComboBox>(this, "boxMeasure", 344, 720, 136, 22);
+    boxMeasure = MakeControl<QComboBox>(this, "boxMeasure", 344, 720, 136, 22);
     boxMeasure->setEditable(true);
     boxMeasure->setInsertPolicy(QComboBox::NoInsert);
     boxMeasure->setFont(Verdana(12));
-    setColours(boxMeasure, colour(WindowColours::kField), NamedColours::clWindowText.toQColor());
+    SetColours(boxMeasure, colour(WindowColours::kField), NamedColours::clWindowText.toQColor());
     boxMeasure->addItems({QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
     boxMeasure->setCurrentIndex(0);
 
-    boxText = make<QPlainTextEdit>(this, "boxText", 24, 424, 456, 249);
+    boxText = MakeControl<QPlainTextEdit>(this, "boxText", 24, 424, 456, 249);
     boxText->setFrameShape(QFrame::NoFrame);
-    setColours(boxText, colour(WindowColours::kField), NamedColours::clWindowText.toQColor());
+    SetColours(boxText, colour(WindowColours::kField), NamedColours::clWindowText.toQColor());
     boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
 
     boxUnits = scrollBox(this, "boxUnits", WindowColours::kStrip);
     boxQuestions = scrollBox(this, "boxQuestions", WindowColours::kField);
 
     boxLesson = new LessonPanel(this);
-    setColours(boxLesson, colour(WindowColours::kWindow), NamedColours::clWindowText.toQColor());
+    SetColours(boxLesson, colour(WindowColours::kWindow), NamedColours::clWindowText.toQColor());
     btnMenu1 = faceButton(boxLesson, imgMenu1, "imgMenu1", "btnMenu1", 327, 280, "face_menu");
     imgMenu1->show();
     btnMenu1->show();
@@ -312,8 +224,7 @@ void TfrmMain::CreateControls()
     connect(btnOpen, &QAbstractButton::clicked, this, &TfrmMain::btnOpenClick);
     connect(btnSave, &QAbstractButton::clicked, this, &TfrmMain::btnSaveClick);
     connect(btnReady, &QAbstractButton::clicked, this, &TfrmMain::btnReadyClick);
-    // Choosing an item, not setting one by code, runs the handler.
-    connect(boxRoad, &QComboBox::activated, this, &TfrmMain::boxRoadChange);
+    connect(fRoadView, &RoadView::roadKindChosen, this, &TfrmMain::boxRoadChange);
     connect(boxMeasure, &QComboBox::activated, this, &TfrmMain::boxMeasureChange);
 }
 

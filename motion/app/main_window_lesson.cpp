@@ -17,10 +17,10 @@
 #include "number_format.h"
 #include "picture_box.h"
 #include "question_panel.h"
+#include "road_view.h"
 #include "speed_button.h"
 #include "value_field.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,12 +65,9 @@ void TfrmMain::ShowLessonTask()
     }
     ClearLessonPicture();
     SetEditable({boxText, boxSs, boxS1, boxS2}, false);
-    ShowControls({imgRoad, paintbox, tabText, boxText, tabLesson, boxLesson});
-    const std::pair<QComboBox *, std::pair<PictureBox *, QLabel *>> stops[] = {
-        {boxStop1, {imgFlag1, lblStop1}}, {boxStop2, {imgFlag2, lblStop2}}, {boxStop3, {imgFlag3, lblStop3}}};
-    for (const auto &[stop, shown] : stops)
-        if (stop->currentText() != stop->itemText(0))
-            ShowControls({shown.first, shown.second});
+    fRoadView->ShowRoad();
+    ShowControls({tabText, boxText, tabLesson, boxLesson});
+    ShowControls(fRoadView->NamedStopMarks());
     const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
     for (const auto &[field, unit] : distances)
         if (FontColour(field) == kGivenColour)
@@ -141,7 +138,7 @@ void TfrmMain::RevealDistances()
 {
     ShowControls({boxSs, lblSu});
     SetFontColour(boxSs, kGivenColour);
-    if (imgFlag2->isVisibleTo(this)) {
+    if (fRoadView->MiddleFlagShown()) {
         ShowControls({boxS1, boxS2, lblSu1, lblSu2});
         SetFontColour(boxS1, kGivenColour);
         SetFontColour(boxS2, kGivenColour);

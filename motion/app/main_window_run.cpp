@@ -6,6 +6,7 @@
 #include "number_format.h"
 #include "object_properties.h"
 #include "picture_box.h"
+#include "road_view.h"
 #include "speed_button.h"
 #include "value_field.h"
 
@@ -14,7 +15,7 @@
 std::unique_ptr<TRun> TfrmMain::PrepareRun()
 {
     auto run = std::make_unique<TRun>(UnitRecs, std::array<QWidget *, kSlotCount>{imgUnit1, imgUnit2, imgUnit3},
-                                      imgFlag1->x(), imgFlag3->x());
+                                      fRoadView->FlagLeft(1), fRoadView->FlagLeft(3));
     RunInput input;
     for (int slot : kSlots)
         input.InUse[SlotIndex(slot)] = !SlotPicture(slot)->isHidden();

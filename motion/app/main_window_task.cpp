@@ -12,6 +12,7 @@
 #include "program_paths.h"
 #include "question_panel.h"
 #include "regular_file.h"
+#include "road_view.h"
 #include "speed_button.h"
 #include "task_file.h"
 #include "value_field.h"
@@ -52,13 +53,9 @@ std::array<QLineEdit *, 5> TfrmMain::TaskValueFields() const
 TaskData TfrmMain::TaskOnScreen() const
 {
     TaskData task;
-    task.RoadIndex = boxRoad->currentIndex();
+    fRoadView->WriteTo(task);
     task.MeasureIndex = boxMeasure->currentIndex();
     task.Text = MemoText(boxText);
-    const QComboBox *stops[] = {boxStop1, boxStop2, boxStop3};
-    for (int i = 0; i < 3; ++i)
-        task.Stops[i] = stops[i]->currentText();
-    task.MiddleFlagPlace = MiddleFlagPlace(imgFlag1->x(), imgFlag2->x(), imgFlag3->x());
     // A free slot's record is left zero: nothing reads it, and what an object taken off the road
     // left there may be a number the reader refuses.
     for (int slot : kSlots) {
@@ -166,19 +163,9 @@ void TfrmMain::ShowQuestion(int number, const TaskQuestion &question)
 
 void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
 {
-    boxRoad->setCurrentIndex(task.RoadIndex);
+    fRoadView->ShowTask(task);
     boxMeasure->setCurrentIndex(task.MeasureIndex >= 0 && task.MeasureIndex < boxMeasure->count() ? task.MeasureIndex : -1);
     SetMemoText(boxText, task.Text);
-    QComboBox *stops[] = {boxStop1, boxStop2, boxStop3};
-    QLabel *stopLabels[] = {lblStop1, lblStop2, lblStop3};
-    for (int i = 0; i < 3; ++i) {
-        stops[i]->setEditText(task.Stops[i]);
-        stopLabels[i]->setText(stops[i]->currentText());
-        stopLabels[i]->adjustSize();
-    }
-    imgFlag2->move(MiddleFlagLeft(task.MiddleFlagPlace, imgFlag1->x(), imgFlag3->x()), imgFlag2->y());
-    boxStop2->move(imgFlag2->x() + 12, boxStop2->y());
-    lblStop2->move(boxStop2->x(), lblStop2->y());
 
     UnitRecs = task.Units;
     for (int slot : kSlots)
@@ -198,12 +185,7 @@ void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
     if (CurrentMode == kModeSolving) {
         // Only what this task gives shows: a flag or distance field left from an earlier task
         // would show an empty stop or the solver's result, the very answer asked for.
-        PictureBox *flags[] = {imgFlag1, imgFlag2, imgFlag3};
-        for (int i = 0; i < 3; ++i) {
-            const bool named = stops[i]->currentText() != stops[i]->itemText(0);
-            flags[i]->setVisible(named);
-            stopLabels[i]->setVisible(named);
-        }
+        fRoadView->ShowOnlyNamedStops();
         const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
         for (const auto &[field, unit] : distances) {
             const bool given = FontColour(field) == kGivenColour;
@@ -218,7 +200,6 @@ void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
     }
     if (CurrentMode != kModeEditor)
         DrawSpeedArrows();
-    paintbox->update();
 }
 
 bool TfrmMain::LoadTask(const QString &fileName)
