@@ -11,6 +11,7 @@
 #include "picture_box.h"
 #include "program_paths.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 #include "tcolor.h"
 #include "value_field.h"
 #include "window_style.h"
@@ -123,9 +124,7 @@ void TfrmMain::AfterTitle()
     imgRoad->resize(width(), imgRoad->height());
     paintbox->resize(width(), paintbox->height());
 
-    const int unitOffset = lblSu->x() - boxSs->x();
-    boxSs->move(imgFlag2->x() - boxSs->width() / 2, boxSs->y());
-    lblSu->move(boxSs->x() + unitOffset, lblSu->y());
+    fTaskValues->CentreWholeDistanceOn(imgFlag2->x());
 
     CurrentMode = ModeFromCommandLine(fArguments);
     StartMode();
@@ -161,40 +160,35 @@ void TfrmMain::StartSolving()
 {
     // The lesson's last task leaves its numbers behind; its current or wind would choose the
     // road picture, and its distances would wait in the fields for the first task's Start.
-    ShowNoTaskValues();
+    fTaskValues->ShowNoTaskValues();
     boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
     boxRoadChange();
     boxText->setPlainText(QStringLiteral("Нажмите кнопку \"Открыть\", чтобы выбрать задачу.\n"
                                          "Нажмите \"Меню\" для перехода к уроку или к редактору задач."));
     tabQuestions->move(tabUnits->x(), tabQuestions->y());
     ShowControls({imgRoad, paintbox, tabText, boxText, tabQuestions, boxQuestions, imgOpen, btnOpen, imgMenu, btnMenu});
-    SetEditable({boxText, boxSs, boxS1, boxS2}, false);
+    SetEditable({boxText}, false);
+    fTaskValues->SetDistancesEditable(false);
 }
 
 void TfrmMain::StartEditor()
 {
     for (int number = 1; number <= 3; ++number)
         AddQuestionPanel(number);
-    boxMeasure->setCurrentIndex(0);
-    boxMeasureChange();
+    fTaskValues->ShowFirstMeasure();
     boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
     tabQuestions->move(tabUnits->x() + tabUnits->width(), tabQuestions->y());
     ShowControls({boxRoad, imgRoad, paintbox, imgFlag1, imgFlag2, imgFlag3, boxStop1, boxStop2, boxStop3,
-                  tabText, boxText, tabUnits, boxUnits, tabQuestions, boxVs, boxTs, boxSs, boxS1, boxS2,
-                  lblVu, lblTu, lblSu, lblSu1, lblSu2, Label1, Label2, Label3, boxMeasure, btnStart,
-                  imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
-    SetEditable({boxText, boxSs, boxS1, boxS2}, true);
-    ShowNoTaskValues();
+                  tabText, boxText, tabUnits, boxUnits, tabQuestions});
+    ShowControls(fTaskValues->Controls());
+    ShowControls({btnStart, imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
+    SetEditable({boxText}, true);
+    fTaskValues->SetDistancesEditable(true);
+    fTaskValues->ShowNoTaskValues();
     boxRoad->setCurrentIndex(boxRoad->count() > 0 ? 0 : -1);
     boxRoadChange();
     for (QComboBox *stop : {boxStop1, boxStop2, boxStop3})
         stop->setEditText(stop->itemText(0));
-}
-
-void TfrmMain::ShowNoTaskValues()
-{
-    for (QLineEdit *field : TaskValueFields())
-        ShowValue(field, TParamValue{});
 }
 
 void TfrmMain::btnMenuClick()

@@ -10,6 +10,7 @@
 #include "object_properties.h"
 #include "picture_box.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -165,10 +166,10 @@ void TfrmMain::imgFlag2MouseMove(Qt::MouseButtons buttons, int x)
     imgFlag2->move(left, imgFlag2->y());
     boxStop2->move(left + 12, boxStop2->y());
     lblStop2->move(boxStop2->x(), lblStop2->y());
-    const double total = ParseNumber(boxSs->text());
+    const double total = ParseNumber(fTaskValues->Ss()->text());
     if (const auto parts = PartDistances(total, imgFlag1->x(), imgFlag2->x(), imgFlag3->x())) {
-        boxS1->setText(FormatNumber(parts->S1));
-        boxS2->setText(FormatNumber(parts->S2));
+        fTaskValues->S1()->setText(FormatNumber(parts->S1));
+        fTaskValues->S2()->setText(FormatNumber(parts->S2));
     }
     paintbox->update();
 }

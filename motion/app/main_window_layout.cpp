@@ -10,8 +10,9 @@
 #include "properties_panel.h"
 #include "speed_button.h"
 #include "stray_copies_hidden.h"
+#include "task_value_fields.h"
 #include "tcolor.h"
-#include "value_field.h"
+#include "window_labels.h"
 #include "window_pictures.h"
 #include "window_style.h"
 
@@ -68,26 +69,6 @@ PictureBox *picture(QWidget *parent, const char *name, int left, int top, int wi
     return box;
 }
 
-QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText); // stop names and units come from task files
-    l->move(left, top);
-    l->adjustSize();
-    l->hide();
-    return l;
-}
-
-QLabel *whiteLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
-{
-    QLabel *l = label(parent, name, left, top, caption);
-    l->setFont(Verdana(12));
-    SetFontColour(l, NamedColours::clWhite);
-    l->adjustSize();
-    return l;
-}
-
 // The caption-less flat button over a face picture; the two are shown and hidden together.
 SpeedButton *faceButton(QWidget *parent, PictureBox *&face, const char *faceName, const char *buttonName,
                         int left, int top, const char *pictureName)
@@ -119,13 +100,6 @@ void fitFileDialog(QFileDialog *dialog)
         for (int column = 0; column < 4; ++column)
             list->header()->resizeSection(column, widths[column]);
     }
-}
-
-QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
-{
-    QLineEdit *field = CreateValueField(parent, QLatin1String(name), left, top);
-    field->hide();
-    return field;
 }
 
 QComboBox *stopBox(QWidget *parent, const char *name, int left, const QStringList &items)
@@ -190,9 +164,9 @@ void TfrmMain::CreateControls()
     imgFlag2->setCursor(Qt::PointingHandCursor);
     imgFlag3 = picture(this, "imgFlag3", 0, 100, 42, 60, "flag3", true);
 
-    lblStop1 = whiteLabel(this, "lblStop1", 136, 142, QString());
-    lblStop2 = whiteLabel(this, "lblStop2", 12, 142, QString());
-    lblStop3 = whiteLabel(this, "lblStop3", 12, 142, QString());
+    lblStop1 = WhiteLabel(this, "lblStop1", 136, 142, QString());
+    lblStop2 = WhiteLabel(this, "lblStop2", 12, 142, QString());
+    lblStop3 = WhiteLabel(this, "lblStop3", 12, 142, QString());
 
     PictureBox **units[] = {&imgUnit1, &imgUnit2, &imgUnit3};
     SpeedButton **pluses[] = {&btnPlus1, &btnPlus2, &btnPlus3};
@@ -217,14 +191,7 @@ void TfrmMain::CreateControls()
         *pluses[i] = plus;
     }
 
-    lblVu = label(this, "lblVu", 272, 704, QStringLiteral("км/ч"));
-    lblTu = label(this, "lblTu", 272, 724, QStringLiteral("ч"));
-    lblSu = label(this, "lblSu", 534, 353, QStringLiteral("км"));
-    lblSu1 = label(this, "lblSu1", 214, 333, QStringLiteral("км"));
-    lblSu2 = label(this, "lblSu2", 838, 333, QStringLiteral("км"));
-    Label1 = whiteLabel(this, "Label1", 24, 704, QStringLiteral("Скорость течения или ветра:"));
-    Label2 = whiteLabel(this, "Label2", 24, 724, QStringLiteral("Продолжительность событий:"));
-    Label3 = whiteLabel(this, "Label3", 344, 704, QStringLiteral("Единицы измерения:"));
+    fTaskValues = new TaskValueFields(this);
 
     tabText = picture(this, "tabText", 24, 399, 160, 25, "tab_text");
     tabUnits = picture(this, "tabUnits", 544, 399, 125, 25, "tab_units");
@@ -267,24 +234,7 @@ void TfrmMain::CreateControls()
     boxProperties = new PropertiesPanel(this);
     setColours(boxProperties, colour(WindowColours::kStrip), NamedColours::clWindowText.toQColor());
 
-    boxVs = valueField(this, "boxVs", 228, 704);
-    boxTs = valueField(this, "boxTs", 228, 724);
-    boxSs = valueField(this, "boxSs", 490, 353);
-    boxS1 = valueField(this, "boxS1", 170, 333);
-    boxS2 = valueField(this, "boxS2", 794, 333);
-    const QString partHint = QStringLiteral("Это расстояние изменяется перемещением флага");
-    for (QLineEdit *part : {boxS1, boxS2}) {
-        part->setReadOnly(true);
-        part->setToolTip(partHint);
-    }
-
-    boxMeasure = make<QComboBox>(this, "boxMeasure", 344, 720, 136, 22);
-    boxMeasure->setEditable(true);
-    boxMeasure->setInsertPolicy(QComboBox::NoInsert);
-    boxMeasure->setFont(Verdana(12));
-    setColours(boxMeasure, colour(WindowColours::kField), NamedColours::clWindowText.toQColor());
-    boxMeasure->addItems({QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
-    boxMeasure->setCurrentIndex(0);
+    fTaskValues->CreateFields();
 
     boxText = make<QPlainTextEdit>(this, "boxText", 24, 424, 456, 249);
     boxText->setFrameShape(QFrame::NoFrame);
@@ -300,7 +250,7 @@ void TfrmMain::CreateControls()
     imgMenu1->show();
     btnMenu1->show();
 
-    for (QLineEdit *field : {boxVs, boxTs, boxSs, boxS1, boxS2})
+    for (QLineEdit *field : fTaskValues->Fields())
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint &at) { popupVariableMenu(field, at); });
     connect(btnClose, &QAbstractButton::clicked, this, &TfrmMain::btnCloseClick);
@@ -314,7 +264,6 @@ void TfrmMain::CreateControls()
     connect(btnReady, &QAbstractButton::clicked, this, &TfrmMain::btnReadyClick);
     // Choosing an item, not setting one by code, runs the handler.
     connect(boxRoad, &QComboBox::activated, this, &TfrmMain::boxRoadChange);
-    connect(boxMeasure, &QComboBox::activated, this, &TfrmMain::boxMeasureChange);
 }
 
 void TfrmMain::CreateMenus()

@@ -18,6 +18,7 @@
 #include "picture_box.h"
 #include "question_panel.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 #include "value_field.h"
 
 #include <QComboBox>
@@ -64,17 +65,15 @@ void TfrmMain::ShowLessonTask()
         return;
     }
     ClearLessonPicture();
-    SetEditable({boxText, boxSs, boxS1, boxS2}, false);
+    SetEditable({boxText}, false);
+    fTaskValues->SetDistancesEditable(false);
     ShowControls({imgRoad, paintbox, tabText, boxText, tabLesson, boxLesson});
     const std::pair<QComboBox *, std::pair<PictureBox *, QLabel *>> stops[] = {
         {boxStop1, {imgFlag1, lblStop1}}, {boxStop2, {imgFlag2, lblStop2}}, {boxStop3, {imgFlag3, lblStop3}}};
     for (const auto &[stop, shown] : stops)
         if (stop->currentText() != stop->itemText(0))
             ShowControls({shown.first, shown.second});
-    const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
-    for (const auto &[field, unit] : distances)
-        if (FontColour(field) == kGivenColour)
-            ShowControls({field, unit});
+    fTaskValues->ShowGivenDistances(false);
     const TColor textColour = FontColour(boxText);
     update();
     LessonStep = 0;
@@ -139,13 +138,7 @@ void TfrmMain::ShowNextButton()
 
 void TfrmMain::RevealDistances()
 {
-    ShowControls({boxSs, lblSu});
-    SetFontColour(boxSs, kGivenColour);
-    if (imgFlag2->isVisibleTo(this)) {
-        ShowControls({boxS1, boxS2, lblSu1, lblSu2});
-        SetFontColour(boxS1, kGivenColour);
-        SetFontColour(boxS2, kGivenColour);
-    }
+    fTaskValues->RevealDistances(imgFlag2->isVisibleTo(this));
 }
 
 void TfrmMain::FinishLesson()

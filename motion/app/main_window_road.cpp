@@ -6,6 +6,7 @@
 #include "road_picture.h"
 #include "road_scale.h"
 #include "speed_arrow.h"
+#include "task_value_fields.h"
 #include "window_style.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ QImage TfrmMain::RoadCanvas() const
 
 void TfrmMain::boxRoadChange()
 {
-    const double vs = ParseNumber(boxVs->text());
+    const double vs = ParseNumber(fTaskValues->Vs()->text());
     const int index = boxRoad->currentIndex();
     if (index < 0 || index >= int(Roads.size()))
         return;
@@ -46,7 +47,6 @@ void TfrmMain::boxRoadChange()
 
 void TfrmMain::boxVsChange()
 {
-    boxVChange(boxVs);
     boxRoadChange();
 }
 
@@ -77,6 +77,6 @@ void TfrmMain::DrawSpeedArrow(QPainter &painter, PictureBox *unit, int slot)
     const TParamValue &v = UnitRecs[SlotIndex(slot)].V;
     if (!HasSpeedArrow(!unit->isHidden(), v.Given, v.Value))
         return;
-    const QString caption = FormatNumber(v.Value) + QLatin1Char(' ') + boxMeasure->currentText();
+    const QString caption = FormatNumber(v.Value) + QLatin1Char(' ') + fTaskValues->MeasureText();
     PaintSpeedArrow(painter, unit->geometry(), imgRoad->y(), UnitRecs[SlotIndex(slot)].Direction, caption);
 }

@@ -14,6 +14,7 @@
 #include "regular_file.h"
 #include "speed_button.h"
 #include "task_file.h"
+#include "task_value_fields.h"
 #include "value_field.h"
 
 #include <QComboBox>
@@ -43,17 +44,10 @@ QStringList listLines(const QListWidget *list)
 
 } // namespace
 
-std::array<QLineEdit *, 5> TfrmMain::TaskValueFields() const
-{
-    // In the task file's order.
-    return {boxS1, boxS2, boxSs, boxVs, boxTs};
-}
-
 TaskData TfrmMain::TaskOnScreen() const
 {
     TaskData task;
     task.RoadIndex = boxRoad->currentIndex();
-    task.MeasureIndex = boxMeasure->currentIndex();
     task.Text = MemoText(boxText);
     const QComboBox *stops[] = {boxStop1, boxStop2, boxStop3};
     for (int i = 0; i < 3; ++i)
@@ -68,10 +62,7 @@ TaskData TfrmMain::TaskOnScreen() const
             task.Pictures[SlotIndex(slot)] = UnitPicture{unit->helpKeyword, unit->hint};
         }
     }
-    TParamValue *values[] = {&task.S1, &task.S2, &task.Ss, &task.Vs, &task.Ts};
-    const auto fields = TaskValueFields();
-    for (int i = 0; i < 5; ++i)
-        EditToValue(fields[i], *values[i]);
+    fTaskValues->WriteTo(task);
     for (int number = 1; number <= 3; ++number) {
         const QuestionPanel *panel = FindQuestionPanel(boxQuestions, number);
         if (!panel)
@@ -167,7 +158,6 @@ void TfrmMain::ShowQuestion(int number, const TaskQuestion &question)
 void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
 {
     boxRoad->setCurrentIndex(task.RoadIndex);
-    boxMeasure->setCurrentIndex(task.MeasureIndex >= 0 && task.MeasureIndex < boxMeasure->count() ? task.MeasureIndex : -1);
     SetMemoText(boxText, task.Text);
     QComboBox *stops[] = {boxStop1, boxStop2, boxStop3};
     QLabel *stopLabels[] = {lblStop1, lblStop2, lblStop3};
@@ -184,12 +174,8 @@ void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
     for (int slot : kSlots)
         ShowUnitPicture(slot, task.Pictures[SlotIndex(slot)], pictures[SlotIndex(slot)]);
 
-    const TParamValue *values[] = {&task.S1, &task.S2, &task.Ss, &task.Vs, &task.Ts};
-    const auto fields = TaskValueFields();
-    for (int i = 0; i < 5; ++i)
-        ShowValue(fields[i], *values[i]);
+    fTaskValues->ShowTask(task);
     boxRoadChange();
-    boxMeasureChange();
 
     DestroyQuestionPanels();
     for (int number = 1; number <= 3; ++number)
@@ -204,12 +190,7 @@ void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
             flags[i]->setVisible(named);
             stopLabels[i]->setVisible(named);
         }
-        const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
-        for (const auto &[field, unit] : distances) {
-            const bool given = FontColour(field) == kGivenColour;
-            field->setVisible(given);
-            unit->setVisible(given);
-        }
+        fTaskValues->ShowGivenDistances(true);
         btnStart->show();
         imgReady->show();
         btnReady->show();
