@@ -178,8 +178,8 @@ void TfrmMain::StartEditor()
     fTaskValues->ShowFirstMeasure();
     boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
     tabQuestions->move(tabUnits->x() + tabUnits->width(), tabQuestions->y());
-    ShowControls({boxRoad, imgRoad, paintbox, imgFlag1, imgFlag2, imgFlag3, boxStop1, boxStop2, boxStop3,
-                  tabText, boxText, tabUnits, boxUnits, tabQuestions});
+    ShowControls({boxRoad, imgRoad, paintbox, imgFlag1, imgFlag2, imgFlag3, boxStop1, boxStop2, boxStop3, tabText,
+                  boxText, tabUnits, boxUnits, tabQuestions});
     ShowControls(fTaskValues->Controls());
     ShowControls({btnStart, imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
     SetEditable({boxText}, true);

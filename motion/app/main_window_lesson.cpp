@@ -19,7 +19,6 @@
 #include "question_panel.h"
 #include "speed_button.h"
 #include "task_value_fields.h"
-#include "value_field.h"
 
 #include <QComboBox>
 #include <QDialog>

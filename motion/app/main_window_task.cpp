@@ -15,7 +15,6 @@
 #include "speed_button.h"
 #include "task_file.h"
 #include "task_value_fields.h"
-#include "value_field.h"
 
 #include <QComboBox>
 #include <QDir>

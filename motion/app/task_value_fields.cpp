@@ -24,8 +24,7 @@ QLineEdit *hiddenField(QWidget *window, const char *name, int left, int top)
 
 } // namespace
 
-TaskValueFields::TaskValueFields(QWidget *window)
-    : QObject(window), fWindow(window)
+TaskValueFields::TaskValueFields(QWidget *window) : QObject(window), fWindow(window)
 {
     fVu = PlainLabel(window, "lblVu", 272, 704, QStringLiteral("км/ч"));
     fTu = PlainLabel(window, "lblTu", 272, 724, QStringLiteral("ч"));
@@ -59,7 +58,8 @@ void TaskValueFields::CreateFields()
     fMeasure->setFont(Verdana(12));
     PaintFieldBackground(fMeasure);
     SetFontColour(fMeasure, NamedColours::clWindowText);
-    fMeasure->addItems({QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
+    fMeasure->addItems(
+        {QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
     fMeasure->setCurrentIndex(0);
 
     // A typed number makes the value given; the parts, set as the middle flag moves, keep their
