@@ -12,6 +12,7 @@
 #include "program_paths.h"
 #include "road_view.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 #include "tcolor.h"
 #include "value_field.h"
 #include "window_style.h"
@@ -115,9 +116,7 @@ void TfrmMain::AfterTitle()
 {
     fRoadView->SpreadOverWindow();
 
-    const int unitOffset = lblSu->x() - boxSs->x();
-    boxSs->move(fRoadView->FlagLeft(2) - boxSs->width() / 2, boxSs->y());
-    lblSu->move(boxSs->x() + unitOffset, lblSu->y());
+    fTaskValues->CentreWholeDistanceOn(fRoadView->FlagLeft(2));
 
     CurrentMode = ModeFromCommandLine(fArguments);
     StartMode();
@@ -153,7 +152,7 @@ void TfrmMain::StartSolving()
 {
     // The lesson's last task leaves its numbers behind; its current or wind would choose the
     // road picture, and its distances would wait in the fields for the first task's Start.
-    ShowNoTaskValues();
+    fTaskValues->ShowNoTaskValues();
     fRoadView->ChooseFirstRoadKind();
     boxRoadChange();
     boxText->setPlainText(QStringLiteral("Нажмите кнопку \"Открыть\", чтобы выбрать задачу.\n"
@@ -161,32 +160,27 @@ void TfrmMain::StartSolving()
     tabQuestions->move(tabUnits->x(), tabQuestions->y());
     fRoadView->ShowRoad();
     ShowControls({tabText, boxText, tabQuestions, boxQuestions, imgOpen, btnOpen, imgMenu, btnMenu});
-    SetEditable({boxText, boxSs, boxS1, boxS2}, false);
+    SetEditable({boxText}, false);
+    fTaskValues->SetDistancesEditable(false);
 }
 
 void TfrmMain::StartEditor()
 {
     for (int number = 1; number <= 3; ++number)
         AddQuestionPanel(number);
-    boxMeasure->setCurrentIndex(0);
-    boxMeasureChange();
+    fTaskValues->ShowFirstMeasure();
     boxText->setPlainText(QStringLiteral("(словесное описание задачи)"));
     tabQuestions->move(tabUnits->x() + tabUnits->width(), tabQuestions->y());
     fRoadView->ShowForEditing();
-    ShowControls({tabText, boxText, tabUnits, boxUnits, tabQuestions, boxVs, boxTs, boxSs, boxS1, boxS2,
-                  lblVu, lblTu, lblSu, lblSu1, lblSu2, Label1, Label2, Label3, boxMeasure, btnStart,
-                  imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
-    SetEditable({boxText, boxSs, boxS1, boxS2}, true);
-    ShowNoTaskValues();
+    ShowControls({tabText, boxText, tabUnits, boxUnits, tabQuestions});
+    ShowControls(fTaskValues->Controls());
+    ShowControls({btnStart, imgOpen, imgSave, imgMenu, btnOpen, btnSave, btnMenu});
+    SetEditable({boxText}, true);
+    fTaskValues->SetDistancesEditable(true);
+    fTaskValues->ShowNoTaskValues();
     fRoadView->ChooseFirstRoadKind();
     boxRoadChange();
     fRoadView->ShowNoStops();
-}
-
-void TfrmMain::ShowNoTaskValues()
-{
-    for (QLineEdit *field : TaskValueFields())
-        ShowValue(field, TParamValue{});
 }
 
 void TfrmMain::btnMenuClick()

@@ -23,6 +23,7 @@ class LessonPanel;
 class PictureBox;
 class SpeedButton;
 class PropertiesPanel;
+class TaskValueFields;
 class QuestionPanel;
 class RoadView;
 class TRun;
@@ -156,7 +157,6 @@ private:
     void HidePropertiesPanel();
     bool boxSsKeyPress(QLineEdit *field, QKeyEvent *event);
     void boxVChange(QLineEdit *field);
-    void boxMeasureChange();
     void boxTextEnter(QWidget *field);
     void boxTextExit(QWidget *field);
 
@@ -205,9 +205,6 @@ private:
     // The editor, middle flag and field handlers bound to their controls.
     void CreateEditorParts();
     PictureBox *SlotPicture(int slot) const;
-    std::array<QLineEdit *, 5> TaskValueFields() const;
-    // The five task-wide values shown as 0, calculated, as a mode starts without a task.
-    void ShowNoTaskValues();
     std::optional<TaskPictureSet> TaskPictures(const TaskData &task, QString *error) const;
     void ShowUnitPicture(int slot, const UnitPicture &file, const QImage &picture);
     void ShowQuestion(int number, const TaskQuestion &question);
@@ -249,21 +246,8 @@ private:
     int GrabX = 0;
     int GrabY = 0;
 
-    // Values of the task.
-    QLineEdit *boxVs = nullptr;
-    QLineEdit *boxTs = nullptr;
-    QLineEdit *boxSs = nullptr;
-    QLineEdit *boxS1 = nullptr;
-    QLineEdit *boxS2 = nullptr;
-    QLabel *lblVu = nullptr;
-    QLabel *lblTu = nullptr;
-    QLabel *lblSu = nullptr;
-    QLabel *lblSu1 = nullptr;
-    QLabel *lblSu2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QComboBox *boxMeasure = nullptr;
+    // Values of the task, their units and the unit box (task_value_fields.h).
+    TaskValueFields *fTaskValues = nullptr;
 
     // Text, palette, questions and lesson.
     PictureBox *tabText = nullptr;

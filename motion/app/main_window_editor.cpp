@@ -11,6 +11,7 @@
 #include "picture_box.h"
 #include "road_view.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -150,10 +151,10 @@ void TfrmMain::imgFlag2MouseMove(Qt::MouseButtons buttons, int x)
         return;
     if (!fRoadView->imgFlag2MouseMove(x))
         return;
-    const double total = ParseNumber(boxSs->text());
+    const double total = ParseNumber(fTaskValues->Ss()->text());
     if (const auto parts = fRoadView->PartDistances(total)) {
-        boxS1->setText(FormatNumber(parts->S1));
-        boxS2->setText(FormatNumber(parts->S2));
+        fTaskValues->S1()->setText(FormatNumber(parts->S1));
+        fTaskValues->S2()->setText(FormatNumber(parts->S2));
     }
 }
 

@@ -8,9 +8,8 @@
 #include "properties_panel.h"
 #include "road_view.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 
-#include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -42,15 +41,10 @@ void TfrmMain::CreateEditorParts()
                 [this, field](const QPoint &at) { popupVariableMenu(field, at); });
     connect(boxProperties, &PropertiesPanel::accepted, this, &TfrmMain::btnAcceptClick);
 
-    connect(boxVs, &QLineEdit::textChanged, this, &TfrmMain::boxVsChange);
-    for (QLineEdit *field : {boxTs, boxSs, objectFields[0], objectFields[1], objectFields[2], objectFields[3]})
+    // The current's speed chooses the road picture.
+    connect(fTaskValues->Vs(), &QLineEdit::textChanged, this, &TfrmMain::boxVsChange);
+    for (QLineEdit *field : objectFields)
         connect(field, &QLineEdit::textChanged, this, [this, field] { boxVChange(field); });
-    for (QLineEdit *field : {boxVs, boxTs, boxSs})
-        InstallEventHook(field, [this, field](QEvent *e) {
-            return e->type() == QEvent::KeyPress && boxSsKeyPress(field, static_cast<QKeyEvent *>(e));
-        });
-    // A typed measure changes the captions as a picked one does.
-    connect(boxMeasure, &QComboBox::editTextChanged, this, &TfrmMain::boxMeasureChange);
     // The memo loses its focus also while the window is being destroyed.
     const auto windowAlive = [memo = boxText] { return qobject_cast<TfrmMain *>(memo->parentWidget()) != nullptr; };
     InstallEnterLeaveHook(

@@ -11,8 +11,8 @@
 #include "road_view.h"
 #include "speed_button.h"
 #include "stray_copies_hidden.h"
+#include "task_value_fields.h"
 #include "tcolor.h"
-#include "value_field.h"
 #include "window_pictures.h"
 #include "window_style.h"
 
@@ -68,13 +68,6 @@ void fitFileDialog(QFileDialog *dialog)
         for (int column = 0; column < 4; ++column)
             list->header()->resizeSection(column, widths[column]);
     }
-}
-
-QLineEdit *valueField(QWidget *parent, const char *name, int left, int top)
-{
-    QLineEdit *field = CreateValueField(parent, QLatin1String(name), left, top);
-    field->hide();
-    return field;
 }
 
 QScrollArea *scrollBox(QWidget *parent, const char *name, TColor background)
@@ -141,14 +134,7 @@ void TfrmMain::CreateControls()
         *pluses[i] = plus;
     }
 
-    lblVu = MakeLabel(this, "lblVu", 272, 704, QStringLiteral("км/ч"));
-    lblTu = MakeLabel(this, "lblTu", 272, 724, QStringLiteral("ч"));
-    lblSu = MakeLabel(this, "lblSu", 534, 353, QStringLiteral("км"));
-    lblSu1 = MakeLabel(this, "lblSu1", 214, 333, QStringLiteral("км"));
-    lblSu2 = MakeLabel(this, "lblSu2", 838, 333, QStringLiteral("км"));
-    Label1 = MakeWhiteLabel(this, "Label1", 24, 704, QStringLiteral("Скорость течения или ветра:"));
-    Label2 = MakeWhiteLabel(this, "Label2", 24, 724, QStringLiteral("Продолжительность событий:"));
-    Label3 = MakeWhiteLabel(this, "Label3", 344, 704, QStringLiteral("Единицы измерения:"));
+    fTaskValues = new TaskValueFields(this);
 
     tabText = MakePicture(this, "tabText", 24, 399, 160, 25, "tab_text");
     tabUnits = MakePicture(this, "tabUnits", 544, 399, 125, 25, "tab_units");
@@ -179,24 +165,7 @@ void TfrmMain::CreateControls()
     boxProperties = new PropertiesPanel(this);
     SetColours(boxProperties, colour(WindowColours::kStrip), NamedColours::clWindowText.toQColor());
 
-    boxVs = valueField(this, "boxVs", 228, 704);
-    boxTs = valueField(this, "boxTs", 228, 724);
-    boxSs = valueField(this, "boxSs", 490, 353);
-    boxS1 = valueField(this, "boxS1", 170, 333);
-    boxS2 = valueField(this, "boxS2", 794, 333);
-    const QString partHint = QStringLiteral("Это расстояние изменяется перемещением флага");
-    for (QLineEdit *part : {boxS1, boxS2}) {
-        part->setReadOnly(true);
-        part->setToolTip(partHint);
-    }
-
-    boxMeasure = MakeControl<QComboBox>(this, "boxMeasure", 344, 720, 136, 22);
-    boxMeasure->setEditable(true);
-    boxMeasure->setInsertPolicy(QComboBox::NoInsert);
-    boxMeasure->setFont(Verdana(12));
-    SetColours(boxMeasure, colour(WindowColours::kField), NamedColours::clWindowText.toQColor());
-    boxMeasure->addItems({QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});
-    boxMeasure->setCurrentIndex(0);
+    fTaskValues->CreateFields();
 
     boxText = MakeControl<QPlainTextEdit>(this, "boxText", 24, 424, 456, 249);
     boxText->setFrameShape(QFrame::NoFrame);
@@ -212,7 +181,7 @@ void TfrmMain::CreateControls()
     imgMenu1->show();
     btnMenu1->show();
 
-    for (QLineEdit *field : {boxVs, boxTs, boxSs, boxS1, boxS2})
+    for (QLineEdit *field : fTaskValues->Fields())
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint &at) { popupVariableMenu(field, at); });
     connect(btnClose, &QAbstractButton::clicked, this, &TfrmMain::btnCloseClick);
@@ -225,7 +194,6 @@ void TfrmMain::CreateControls()
     connect(btnSave, &QAbstractButton::clicked, this, &TfrmMain::btnSaveClick);
     connect(btnReady, &QAbstractButton::clicked, this, &TfrmMain::btnReadyClick);
     connect(fRoadView, &RoadView::roadKindChosen, this, &TfrmMain::boxRoadChange);
-    connect(boxMeasure, &QComboBox::activated, this, &TfrmMain::boxMeasureChange);
 }
 
 void TfrmMain::CreateMenus()

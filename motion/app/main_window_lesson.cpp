@@ -19,7 +19,7 @@
 #include "question_panel.h"
 #include "road_view.h"
 #include "speed_button.h"
-#include "value_field.h"
+#include "task_value_fields.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -64,14 +64,12 @@ void TfrmMain::ShowLessonTask()
         return;
     }
     ClearLessonPicture();
-    SetEditable({boxText, boxSs, boxS1, boxS2}, false);
+    SetEditable({boxText}, false);
+    fTaskValues->SetDistancesEditable(false);
     fRoadView->ShowRoad();
     ShowControls({tabText, boxText, tabLesson, boxLesson});
     ShowControls(fRoadView->NamedStopMarks());
-    const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
-    for (const auto &[field, unit] : distances)
-        if (FontColour(field) == kGivenColour)
-            ShowControls({field, unit});
+    fTaskValues->ShowGivenDistances(false);
     const TColor textColour = FontColour(boxText);
     update();
     LessonStep = 0;
@@ -136,13 +134,7 @@ void TfrmMain::ShowNextButton()
 
 void TfrmMain::RevealDistances()
 {
-    ShowControls({boxSs, lblSu});
-    SetFontColour(boxSs, kGivenColour);
-    if (fRoadView->MiddleFlagShown()) {
-        ShowControls({boxS1, boxS2, lblSu1, lblSu2});
-        SetFontColour(boxS1, kGivenColour);
-        SetFontColour(boxS2, kGivenColour);
-    }
+    fTaskValues->RevealDistances(fRoadView->MiddleFlagShown());
 }
 
 void TfrmMain::FinishLesson()

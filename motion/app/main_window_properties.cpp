@@ -7,11 +7,10 @@
 #include "number_format.h"
 #include "properties_panel.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 #include "value_field.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVariant>
@@ -61,7 +60,7 @@ void TfrmMain::btnAcceptClick()
     const int slot = boxProperties->Slot();
     if (slot < 1 || slot > 3)
         return;
-    const TColor colour = boxProperties->WriteTo(UnitRecs[SlotIndex(slot)], ParseNumber(boxTs->text()));
+    const TColor colour = boxProperties->WriteTo(UnitRecs[SlotIndex(slot)], ParseNumber(fTaskValues->Ts()->text()));
     HidePropertiesPanel();
     if (SpeedButton *plus = PlusButton(slot))
         SetFontColour(plus, colour);
@@ -86,21 +85,7 @@ bool TfrmMain::boxSsKeyPress(QLineEdit *field, QKeyEvent *event)
 
 void TfrmMain::boxVChange(QLineEdit *field)
 {
-    SetFontColour(field, ParseNumber(field->text()) != 0 ? kGivenColour : kCalculatedColour);
-}
-
-void TfrmMain::boxMeasureChange()
-{
-    const auto captions = UnitCaptionsFromMeasure(boxMeasure->currentText());
-    if (!captions)
-        return;
-    lblVu->setText(captions->speed);
-    lblTu->setText(captions->time);
-    lblSu->setText(captions->distance);
-    lblSu1->setText(lblSu->text());
-    lblSu2->setText(lblSu->text());
-    for (QLabel *l : {lblVu, lblTu, lblSu, lblSu1, lblSu2})
-        l->adjustSize();
+    ColourByTypedValue(field);
 }
 
 void TfrmMain::boxTextEnter(QWidget *field)

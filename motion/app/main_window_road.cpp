@@ -4,23 +4,23 @@
 #include "number_format.h"
 #include "picture_box.h"
 #include "road_view.h"
+#include "task_value_fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 void TfrmMain::boxRoadChange()
 {
-    const double vs = ParseNumber(boxVs->text());
+    const double vs = ParseNumber(fTaskValues->Vs()->text());
     fRoadView->ShowRoadPicture(Roads, vs);
 }
 
 void TfrmMain::boxVsChange()
 {
-    boxVChange(boxVs);
     boxRoadChange();
 }
 
 void TfrmMain::DrawSpeedArrows()
 {
-    fRoadView->DrawSpeedArrows({imgUnit1, imgUnit2, imgUnit3}, UnitRecs, boxMeasure->currentText());
+    fRoadView->DrawSpeedArrows({imgUnit1, imgUnit2, imgUnit3}, UnitRecs, fTaskValues->MeasureText());
 }

@@ -8,6 +8,7 @@
 #include "picture_box.h"
 #include "road_view.h"
 #include "speed_button.h"
+#include "task_value_fields.h"
 #include "value_field.h"
 
 #include <QLineEdit>
@@ -19,16 +20,16 @@ std::unique_ptr<TRun> TfrmMain::PrepareRun()
     RunInput input;
     for (int slot : kSlots)
         input.InUse[SlotIndex(slot)] = !SlotPicture(slot)->isHidden();
-    EditToValue(boxSs, input.Ss);
-    EditToValue(boxTs, input.Ts);
-    input.Vs = ParseNumber(boxVs->text());
+    EditToValue(fTaskValues->Ss(), input.Ss);
+    EditToValue(fTaskValues->Ts(), input.Ts);
+    input.Vs = ParseNumber(fTaskValues->Vs()->text());
 
     const PrepareResult result = run->Prepare(input);
     // What was found stays shown also when the task then fails.
     if (result.SsShown)
-        SetNumberText(boxSs, result.Run.S);
+        SetNumberText(fTaskValues->Ss(), result.Run.S);
     if (result.TsShown)
-        SetNumberText(boxTs, result.Run.T);
+        SetNumberText(fTaskValues->Ts(), result.Run.T);
     if (!result.ok())
         return nullptr;
     for (SpeedButton *plus : {btnPlus1, btnPlus2, btnPlus3})

@@ -15,7 +15,7 @@
 #include "road_view.h"
 #include "speed_button.h"
 #include "task_file.h"
-#include "value_field.h"
+#include "task_value_fields.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,17 +44,10 @@ QStringList listLines(const QListWidget *list)
 
 } // namespace
 
-std::array<QLineEdit *, 5> TfrmMain::TaskValueFields() const
-{
-    // In the task file's order.
-    return {boxS1, boxS2, boxSs, boxVs, boxTs};
-}
-
 TaskData TfrmMain::TaskOnScreen() const
 {
     TaskData task;
     fRoadView->WriteTo(task);
-    task.MeasureIndex = boxMeasure->currentIndex();
     task.Text = MemoText(boxText);
     // A free slot's record is left zero: nothing reads it, and what an object taken off the road
     // left there may be a number the reader refuses.
@@ -65,10 +58,7 @@ TaskData TfrmMain::TaskOnScreen() const
             task.Pictures[SlotIndex(slot)] = UnitPicture{unit->helpKeyword, unit->hint};
         }
     }
-    TParamValue *values[] = {&task.S1, &task.S2, &task.Ss, &task.Vs, &task.Ts};
-    const auto fields = TaskValueFields();
-    for (int i = 0; i < 5; ++i)
-        EditToValue(fields[i], *values[i]);
+    fTaskValues->WriteTo(task);
     for (int number = 1; number <= 3; ++number) {
         const QuestionPanel *panel = FindQuestionPanel(boxQuestions, number);
         if (!panel)
@@ -164,19 +154,14 @@ void TfrmMain::ShowQuestion(int number, const TaskQuestion &question)
 void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
 {
     fRoadView->ShowTask(task);
-    boxMeasure->setCurrentIndex(task.MeasureIndex >= 0 && task.MeasureIndex < boxMeasure->count() ? task.MeasureIndex : -1);
     SetMemoText(boxText, task.Text);
 
     UnitRecs = task.Units;
     for (int slot : kSlots)
         ShowUnitPicture(slot, task.Pictures[SlotIndex(slot)], pictures[SlotIndex(slot)]);
 
-    const TParamValue *values[] = {&task.S1, &task.S2, &task.Ss, &task.Vs, &task.Ts};
-    const auto fields = TaskValueFields();
-    for (int i = 0; i < 5; ++i)
-        ShowValue(fields[i], *values[i]);
+    fTaskValues->ShowTask(task);
     boxRoadChange();
-    boxMeasureChange();
 
     DestroyQuestionPanels();
     for (int number = 1; number <= 3; ++number)
@@ -186,12 +171,7 @@ void TfrmMain::ShowTask(const TaskData &task, const TaskPictureSet &pictures)
         // Only what this task gives shows: a flag or distance field left from an earlier task
         // would show an empty stop or the solver's result, the very answer asked for.
         fRoadView->ShowOnlyNamedStops();
-        const std::pair<QLineEdit *, QLabel *> distances[] = {{boxSs, lblSu}, {boxS1, lblSu1}, {boxS2, lblSu2}};
-        for (const auto &[field, unit] : distances) {
-            const bool given = FontColour(field) == kGivenColour;
-            field->setVisible(given);
-            unit->setVisible(given);
-        }
+        fTaskValues->ShowGivenDistances(true);
         btnStart->show();
         imgReady->show();
         btnReady->show();

@@ -36,16 +36,21 @@ QLineEdit *CreateValueField(QWidget *parent, const QString &name, int left, int 
     field->setFrame(false);
     field->setTextMargins(0, 0, 0, 0);
     field->setFont(Verdana(12));
-    QPalette palette = field->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, WindowColours::kField.toQColor());
-    field->setPalette(palette);
-    field->setAutoFillBackground(true);
+    PaintFieldBackground(field);
     SetFontColour(field, kCalculatedColour);
     field->setText(QStringLiteral("0"));
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     TakeFullStopAsComma(field);
     return field;
+}
+
+void PaintFieldBackground(QWidget *control)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, WindowColours::kField.toQColor());
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
 }
 
 void SetNumberText(QLineEdit *field, double value)
@@ -58,6 +63,11 @@ void ShowValue(QLineEdit *field, const TParamValue &value)
 {
     SetNumberText(field, value.Value);
     SetFontColour(field, value.Given ? kGivenColour : kCalculatedColour);
+}
+
+void ColourByTypedValue(QLineEdit *field)
+{
+    SetFontColour(field, ParseNumber(field->text()) != 0 ? kGivenColour : kCalculatedColour);
 }
 
 void EditToValue(const QLineEdit *field, TParamValue &value)

@@ -18,6 +18,9 @@ constexpr TColor kCalculatedColour = WindowColours::kWindow;
 // window, which asks for it through customContextMenuRequested.
 QLineEdit *CreateValueField(QWidget *parent, const QString &name, int left, int top);
 
+// The fields' background on a control, in every palette role a field or a box paints it with.
+void PaintFieldBackground(QWidget *control);
+
 // A full stop becomes the decimal comma however it comes into the number field: typed, pasted,
 // dropped or set as its text.
 void TakeFullStopAsComma(QLineEdit *field);
@@ -28,6 +31,9 @@ void SetNumberText(QLineEdit *field, double value);
 
 // The value's text, then the given or calculated colour by its flag.
 void ShowValue(QLineEdit *field, const TParamValue &value);
+
+// As its text is changed: a number other than 0 is given, 0 is calculated.
+void ColourByTypedValue(QLineEdit *field);
 
 // Reads the field's number; it is given when it is not 0 and shown in the given colour.
 void EditToValue(const QLineEdit *field, TParamValue &value);
