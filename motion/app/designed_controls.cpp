@@ -39,13 +39,20 @@ QLabel *MakeWhiteLabel(QWidget *parent, const char *name, int left, int top, con
     return l;
 }
 
-void SetColours(QWidget *control, const QColor &back, const QColor &text)
+void SetBackground(QWidget *control, const QColor &back)
 {
     QPalette palette = control->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, back);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void SetColours(QWidget *control, const QColor &back, const QColor &text)
+{
+    SetBackground(control, back);
+    QPalette palette = control->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
     control->setPalette(palette);
-    control->setAutoFillBackground(true);
 }

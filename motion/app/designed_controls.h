@@ -28,5 +28,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int left, int top, const QS
 // The same in the white 12-pixel Verdana of the window's captions.
 QLabel *MakeWhiteLabel(QWidget *parent, const char *name, int left, int top, const QString &caption);
 
+// The background in every palette role a control of that kind paints it with.
+void SetBackground(QWidget *control, const QColor &back);
 // Background and text in every palette role a control of that kind paints with.
 void SetColours(QWidget *control, const QColor &back, const QColor &text);

@@ -1,5 +1,6 @@
 #include "question_panel.h"
 
+#include "designed_controls.h"
 #include "font_color.h"
 #include "number_format.h"
 #include "picture_box.h"
@@ -28,31 +29,20 @@ constexpr char kHelpKeywordProperty[] = "HelpKeyword";
 constexpr TColor kHintButtonColour = TColor::fromRgb(128, 96, 64);
 constexpr TColor kVerdictColour = TColor::fromRgb(204, 255, 204); // as "Верно!" shows
 
+// A panel's controls show with it unless the hints keep them back.
 template <typename T>
 T *make(QWidget *panel, const char *name, int left, int top, int width, int height, bool visible = true)
 {
-    auto *control = new T(panel);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
+    auto *control = MakeControl<T>(panel, name, left, top, width, height);
     control->setVisible(visible);
     return control;
-}
-
-void setBackground(QWidget *control, TColor colour)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, colour.toQColor());
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
 }
 
 PictureBox *icon(QWidget *panel, const char *name, int left, int top, int width, int height, const char *picture,
                  bool visible = true)
 {
-    auto *box = make<PictureBox>(panel, name, left, top, width, height, visible);
-    box->setTransparent(true);
-    box->setPicture(WindowPicture(QLatin1String(picture)));
+    PictureBox *box = MakePicture(panel, name, left, top, width, height, picture, true);
+    box->setVisible(visible);
     return box;
 }
 
@@ -61,7 +51,7 @@ QLineEdit *edit(QWidget *panel, const char *name, int left, int top, int width, 
 {
     auto *field = make<QLineEdit>(panel, name, left, top, width, 22, visible);
     // An edit's own colour, not the questions box's it would take from its parents.
-    setBackground(field, NamedColours::clWindow);
+    SetBackground(field, NamedColours::clWindow.toQColor());
     field->setText(text);
     return field;
 }
@@ -72,7 +62,7 @@ QComboBox *measureBox(QWidget *panel, const char *name, int left, int top, bool 
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
-    setBackground(box, WindowColours::kField);
+    SetBackground(box, WindowColours::kField.toQColor());
     box->addItems({QStringLiteral("м"), QStringLiteral("км"), QStringLiteral("ч"), QStringLiteral("с"),
                    QStringLiteral("мин"), QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"),
                    QStringLiteral("м/мин")});
@@ -118,7 +108,7 @@ QuestionPanel::QuestionPanel(int number, QWidget *content) : QWidget(content), t
     question->document()->setDocumentMargin(1);
     question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setBackground(question, NamedColours::clWhite);
+    SetBackground(question, NamedColours::clWhite.toQColor());
     question->setPlainText(QStringLiteral("(вопрос)"));
 
     icon(this, "imgIconAnswer", 6, 40, 22, 20, "icon_answer");
@@ -152,7 +142,7 @@ QuestionPanel::QuestionPanel(int number, QWidget *content) : QWidget(content), t
     QFont bold = verdict->font();
     bold.setBold(true);
     verdict->setFont(bold);
-    setBackground(verdict, kVerdictColour);
+    SetBackground(verdict, kVerdictColour.toQColor());
 
     make<QListWidget>(this, "list", 6, 93, 25, 25, false);
 }

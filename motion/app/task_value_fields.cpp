@@ -49,14 +49,11 @@ void TaskValueFields::CreateFields()
         part->setToolTip(partHint);
     }
 
-    fMeasure = new QComboBox(fWindow);
-    fMeasure->setObjectName(QStringLiteral("boxMeasure"));
-    fMeasure->setGeometry(344, 720, 136, 22);
-    fMeasure->hide();
+    fMeasure = MakeControl<QComboBox>(fWindow, "boxMeasure", 344, 720, 136, 22);
     fMeasure->setEditable(true);
     fMeasure->setInsertPolicy(QComboBox::NoInsert);
     fMeasure->setFont(Verdana(12));
-    PaintFieldBackground(fMeasure);
+    SetBackground(fMeasure, WindowColours::kField.toQColor());
     SetFontColour(fMeasure, NamedColours::clWindowText);
     fMeasure->addItems(
         {QStringLiteral("км/ч"), QStringLiteral("м/с"), QStringLiteral("км/мин"), QStringLiteral("м/мин")});

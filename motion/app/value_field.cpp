@@ -1,5 +1,6 @@
 #include "value_field.h"
 
+#include "designed_controls.h"
 #include "field_editing.h"
 #include "font_color.h"
 #include "number_format.h"
@@ -36,21 +37,12 @@ QLineEdit *CreateValueField(QWidget *parent, const QString &name, int left, int 
     field->setFrame(false);
     field->setTextMargins(0, 0, 0, 0);
     field->setFont(Verdana(12));
-    PaintFieldBackground(field);
+    SetBackground(field, WindowColours::kField.toQColor());
     SetFontColour(field, kCalculatedColour);
     field->setText(QStringLiteral("0"));
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     TakeFullStopAsComma(field);
     return field;
-}
-
-void PaintFieldBackground(QWidget *control)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, WindowColours::kField.toQColor());
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
 }
 
 void SetNumberText(QLineEdit *field, double value)

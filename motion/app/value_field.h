@@ -18,9 +18,6 @@ constexpr TColor kCalculatedColour = WindowColours::kWindow;
 // window, which asks for it through customContextMenuRequested.
 QLineEdit *CreateValueField(QWidget *parent, const QString &name, int left, int top);
 
-// The fields' background on a control, in every palette role a field or a box paints it with.
-void PaintFieldBackground(QWidget *control);
-
 // A full stop becomes the decimal comma however it comes into the number field: typed, pasted,
 // dropped or set as its text.
 void TakeFullStopAsComma(QLineEdit *field);

@@ -12,16 +12,7 @@
 #include <QPlainTextEdit>
 
 using EditorFixture::Editor;
-
-namespace {
-
-void type(QLineEdit *field, const QString &text)
-{
-    field->clear();
-    QTest::keyClicks(field, text);
-}
-
-} // namespace
+using EditorFixture::TypeInto;
 
 class TestMainWindowProperties : public QObject {
     Q_OBJECT
@@ -66,7 +57,7 @@ private slots:
         TfrmMain &w = *e.window;
         auto *btnPlus1 = Control<SpeedButton>(w, "btnPlus1");
         auto *boxV = Control<QLineEdit>(w, "boxV");
-        type(Control<QLineEdit>(w, "boxTs"), QStringLiteral("3"));
+        TypeInto(Control<QLineEdit>(w, "boxTs"), QStringLiteral("3"));
         e.dragFromPalette(1, {QPoint(300, 200)});
         btnPlus1->click();
         QTest::keyClicks(boxV, QStringLiteral("60.5"));
@@ -91,7 +82,7 @@ private slots:
         auto *btnPlus1 = Control<SpeedButton>(w, "btnPlus1");
         e.dragFromPalette(0, {QPoint(300, 200)});
         btnPlus1->click();
-        type(Control<QLineEdit>(w, "boxS"), QStringLiteral("100"));
+        TypeInto(Control<QLineEdit>(w, "boxS"), QStringLiteral("100"));
         QTest::mouseClick(Control<SpeedButton>(w, "btnAccept"), Qt::LeftButton);
         QVERIFY(Control<QWidget>(w, "boxProperties")->isHidden());
         QCOMPARE(w.unitRecs()[0].S.Value, 100.0);
@@ -106,7 +97,7 @@ private slots:
         auto *boxV = Control<QLineEdit>(w, "boxV");
         e.dragFromPalette(0, {QPoint(300, 200)});
         Control<SpeedButton>(w, "btnPlus1")->click();
-        type(boxV, QStringLiteral("60"));
+        TypeInto(boxV, QStringLiteral("60"));
         QTest::keyClick(boxV, Qt::Key_Escape);
         QVERIFY(Control<QWidget>(w, "boxProperties")->isHidden());
         QCOMPARE(w.unitRecs()[0].V.Value, 0.0);
@@ -129,11 +120,11 @@ private slots:
         TfrmMain &w = *e.window;
         auto *boxTs = Control<QLineEdit>(w, "boxTs");
         for (QLineEdit *field : {Control<QLineEdit>(w, "boxVs"), boxTs, Control<QLineEdit>(w, "boxSs")}) {
-            type(field, QStringLiteral("5"));
-            type(field, typed);
+            TypeInto(field, QStringLiteral("5"));
+            TypeInto(field, typed);
             QCOMPARE(FontColour(field), given ? kGivenColour : kCalculatedColour);
         }
-        type(boxTs, QStringLiteral("2.5"));
+        TypeInto(boxTs, QStringLiteral("2.5"));
         QCOMPARE(boxTs->text(), QStringLiteral("2,5"));
     }
 
@@ -144,7 +135,7 @@ private slots:
         Editor e;
         TfrmMain &w = *e.window;
         auto *boxSs = Control<QLineEdit>(w, "boxSs");
-        type(boxSs, QStringLiteral("12"));
+        TypeInto(boxSs, QStringLiteral("12"));
         boxSs->setReadOnly(true);
         QTest::keyClicks(boxSs, QStringLiteral("."));
         QCOMPARE(boxSs->text(), QStringLiteral("12"));
